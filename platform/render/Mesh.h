@@ -20,8 +20,8 @@ struct Vertex {
 // Triangles ready to draw. A mesh never changes once made, so any number of renderers share it.
 //
 // A triangle's front is the side from which its corners a, b, c run clockwise, which is the side that
-// cross(b - a, c - a) points to. Backs are not drawn. Shading is flat: a triangle takes the colour and the
-// normal of its last corner, unless its material asks for smooth colours.
+// cross(b - a, c - a) points to. Backs are not drawn. Colours and normals blend between corners, so a
+// flat-shaded face has corners of its own, all with the face's normal.
 struct Mesh {
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;  // three to a triangle
