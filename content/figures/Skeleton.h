@@ -37,16 +37,3 @@ struct Joint {
 
 // In the order of Bone, and named like it.
 std::span<const Joint> HumanJoints();
-
-// The capsule that a part of the body fills, along its bone's Y: for hit colliders and the ragdoll.
-struct BodyPart {
-  Bone bone;
-  Bone hangsFrom;  // the hips name themselves
-  Vec3 center;     // in the bone's space
-  float radius;
-  float height;  // tip to tip
-  float mass;    // kg
-};
-
-// Hips, chest, head, and two parts for each limb. A part comes after the one it hangs from.
-std::span<const BodyPart> HumanBodyParts();
