@@ -1,0 +1,32 @@
+// The lists of components that wait for their start step or have a step of every frame.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+class Steps {
+ public:
+  void Enrol(Component& component);
+  void Withdraw(Component& component);
+
+  void RunStarts();
+  void RunFixedStep() { Run(Component::kFixedStep, &Component::OnFixedStep); }
+  void RunFrame() { Run(Component::kFrame, &Component::OnFrame); }
+  void RunLateFrame() { Run(Component::kLateFrame, &Component::OnLateFrame); }
+
+ private:
+  // In the order of enrolment. A withdrawal leaves a gap, which the next run closes.
+  struct List {
+    std::vector<Component*> components;
+    bool hasGaps = false;
+  };
+
+  void Join(Component& component);
+  void Run(Component::Step step, void (Component::*call)());
+  void CloseGaps(Component::Step step);
+
+  std::vector<Ref<Component>> _starting;
+  std::array<List, Component::kStepCount> _lists;
+};
