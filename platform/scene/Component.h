@@ -12,6 +12,10 @@
 
 class SceneObject;
 
+namespace detail {
+enum Step : uint8_t { kFixedStep, kFrame, kLateFrame, kStepCount };
+}
+
 class Component : public Referent {
  public:
   SceneObject& Object() const { return *_object; }
@@ -64,10 +68,12 @@ class Component : public Referent {
  private:
   friend class Hierarchy;
   friend class SceneObject;
+
+  namespace detail {
+  enum Step : uint8_t { kFixedStep, kFrame, kLateFrame, kStepCount };
+  }
   friend class Steps;
   friend class ComponentIndex;
-
-  enum Step : uint8_t { kFixedStep, kFrame, kLateFrame, kStepCount };
 
   template <class T>
   static constexpr uint8_t StepsOf() {
@@ -76,7 +82,7 @@ class Component : public Referent {
     const bool fixed = !requires { requires std::is_same_v<decltype(&T::OnFixedStep), Inherited>; };
     const bool frame = !requires { requires std::is_same_v<decltype(&T::OnFrame), Inherited>; };
     const bool late = !requires { requires std::is_same_v<decltype(&T::OnLateFrame), Inherited>; };
-    return fixed << kFixedStep | frame << kFrame | late << kLateFrame;
+    return fixed << detail::kFixedStep | frame << detail::kFrame | late << detail::kLateFrame;
   }
 
   template <class Call>
@@ -100,7 +106,7 @@ class Component : public Referent {
   bool _running = false;  // between its enable and disable steps
   bool _started = false;
   bool _finished = false;
-  std::array<int, kStepCount> _stepPlaces{-1, -1, -1};
+  std::array<int, detail::kStepCount> _stepPlaces{-1, -1, -1};
   uint64_t _serial = 0;  // the order of creation
   int _indexPlace = 0;
   int _typeId = 0;

@@ -11,7 +11,7 @@ void Steps::Enrol(Component& component) {
 }
 
 void Steps::Join(Component& component) {
-  for (int step = 0; step < Component::kStepCount; ++step) {
+  for (int step = 0; step < detail::kStepCount; ++step) {
     if (!(component._steps >> step & 1)) continue;
     component._stepPlaces[step] = static_cast<int>(_lists[step].components.size());
     _lists[step].components.push_back(&component);
@@ -19,7 +19,7 @@ void Steps::Join(Component& component) {
 }
 
 void Steps::Withdraw(Component& component) {
-  for (int step = 0; step < Component::kStepCount; ++step) {
+  for (int step = 0; step < detail::kStepCount; ++step) {
     const int place = std::exchange(component._stepPlaces[step], -1);
     if (place < 0) continue;
     _lists[step].components[place] = nullptr;
@@ -39,7 +39,7 @@ void Steps::RunStarts() {
   _starting.clear();
 }
 
-void Steps::Run(Component::Step step, void (Component::*call)()) {
+void Steps::Run(detail::Step step, void (Component::*call)()) {
   CloseGaps(step);
   const std::vector<Component*>& components = _lists[step].components;
   // Those enabled meanwhile wait for the next run.
@@ -54,7 +54,7 @@ void Steps::Run(Component::Step step, void (Component::*call)()) {
   }
 }
 
-void Steps::CloseGaps(Component::Step step) {
+void Steps::CloseGaps(detail::Step step) {
   List& list = _lists[step];
   if (!std::exchange(list.hasGaps, false)) return;
   std::erase(list.components, nullptr);

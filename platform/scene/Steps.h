@@ -12,9 +12,9 @@ class Steps {
   void Withdraw(Component& component);
 
   void RunStarts();
-  void RunFixedStep() { Run(Component::kFixedStep, &Component::OnFixedStep); }
-  void RunFrame() { Run(Component::kFrame, &Component::OnFrame); }
-  void RunLateFrame() { Run(Component::kLateFrame, &Component::OnLateFrame); }
+  void RunFixedStep() { Run(detail::kFixedStep, &Component::OnFixedStep); }
+  void RunFrame() { Run(detail::kFrame, &Component::OnFrame); }
+  void RunLateFrame() { Run(detail::kLateFrame, &Component::OnLateFrame); }
 
  private:
   // In the order of enrolment. A withdrawal leaves a gap, which the next run closes.
@@ -24,9 +24,9 @@ class Steps {
   };
 
   void Join(Component& component);
-  void Run(Component::Step step, void (Component::*call)());
-  void CloseGaps(Component::Step step);
+  void Run(detail::Step step, void (Component::*call)());
+  void CloseGaps(detail::Step step);
 
   std::vector<Ref<Component>> _starting;
-  std::array<List, Component::kStepCount> _lists;
+  std::array<List, detail::kStepCount> _lists;
 };

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <cstdint>
+
+// How often this program has called `new`.
+uint64_t AllocationCount();
