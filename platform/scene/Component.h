@@ -69,9 +69,6 @@ class Component : public Referent {
   friend class Hierarchy;
   friend class SceneObject;
 
-  namespace detail {
-  enum Step : uint8_t { kFixedStep, kFrame, kLateFrame, kStepCount };
-  }
   friend class Steps;
   friend class ComponentIndex;
 
