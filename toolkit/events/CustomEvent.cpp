@@ -1,0 +1,5 @@
+#include "toolkit/events/CustomEvent.h"
+
+#include "platform/scene/SceneObject.h"
+
+bool CalledRelay::IsActive() const { return Object().ActiveInHierarchy(); }
