@@ -72,8 +72,8 @@ void Runtime::RunFrame(float realSeconds) {
   // What was made during this frame starts before it is first drawn.
   _parts->steps.RunStarts();
   _parts->steps.RunLateFrame();
-  for (const Phase phase :
-       {Phase::InverseKinematics, Phase::Cameras, Phase::Effects, Phase::Layout, Phase::Audio, Phase::Draw}) {
+  for (const Phase phase : {Phase::InverseKinematics, Phase::Bodies, Phase::Cameras, Phase::Effects,
+                            Phase::Layout, Phase::Audio, Phase::Draw}) {
     Run(phase);
   }
 
@@ -109,6 +109,7 @@ void Runtime::RunFixedSteps() {
     Run(Phase::Physics);
   }
   Time::_clocks.delta = frameDelta;
+  Time::_clocks.stepFraction = static_cast<float>(_unsteppedTime / Time::kFixedStep);
 }
 
 void Runtime::Run(Phase phase) {

@@ -21,6 +21,7 @@ enum class Phase {
   Navigation,
   Animation,
   InverseKinematics,  // the first after the late steps
+  Bodies,             // free bodies take their pose between two fixed steps
   Cameras,
   Effects,
   Layout,

@@ -16,6 +16,8 @@ class Time {
   // The game time of this frame, or of the fixed step while one runs. Zero while game time is held.
   static float Delta() { return _clocks.delta; }
   static float RealDelta() { return _clocks.realDelta; }
+  // How far this frame lies past the last fixed step, in steps.
+  static float StepFraction() { return _clocks.stepFraction; }
   static uint64_t Frame() { return _clocks.frame; }
 
  private:
@@ -23,7 +25,7 @@ class Time {
 
   struct Clocks {
     double game, real;
-    float delta, realDelta;
+    float delta, realDelta, stepFraction;
     uint64_t frame;
   };
 
