@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+class MoneyController;
+class PlayerController;
+class UIAnimation;
+
+// Flies a daily quest's money or stars to their counter, and credits them when they land.
+class MoneyTransferAnimForQuest : public Component {
+ public:
+  static constexpr int kMoney = 0, kStar = 1;
+
+  void TransferMoney(int value);
+
+  int type = kMoney;
+  Ref<UIAnimation> _uiAnimation;
+  Ref<MoneyController> moneyController;
+  Ref<PlayerController> playerController;
+
+ private:
+  void OnStart() override;
+
+  void Credit(int value);
+};

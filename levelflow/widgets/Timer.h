@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/math/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+
+class UiImage;
+class UiText;
+
+// A countdown text. Enabling it starts the count again, but its warning and `Finished` each come only once in
+// its life.
+class Timer : public Component {
+ public:
+  void SetReviveTimer(float value) { ReviveTime = CurrentTimer = value; }
+
+  Ref<UiText> TimeText;
+  float ReviveTime = 0;    // the seconds it starts from
+  Ref<UiImage> _TimeIcon;  // pulses during the warning; may be unset
+  float _ImageScale = 1.1f;
+  Color _color{1, 0, 0, 1};
+  float _MinTimeToChangeColor = 0;  // the seconds left at which it warns; 0 for never
+  Event<> Finished;
+  float CurrentTimer = 0;
+  bool OnceRun = false;   // it has warned
+  bool OnceRun2 = false;  // it has finished
+
+ private:
+  void OnEnable() override { CurrentTimer = ReviveTime; }
+  void OnFrame() override;
+
+  void Warn();
+};
