@@ -1,0 +1,56 @@
+#include "platform/host/Host.h"
+
+#include <thread>
+
+#include "platform/host/FramePacer.h"
+#include "platform/host/Screen.h"
+#include "platform/host/Window.h"
+#include "platform/host/internal/InputFeed.h"
+#include "platform/render/Display.h"
+#include "platform/render/Painter.h"
+#include "platform/scene/Runtime.h"
+
+Host::Host(Window& window, Runtime& runtime)
+    : _window(window), _runtime(runtime), _feed(std::make_unique<InputFeed>(window)) {
+  InstallService<Painter>();
+  FollowWindowSize();
+  RunEveryFrame(Phase::Draw, *this, [this] { Draw(); });
+}
+
+Host::~Host() = default;
+
+void Host::Run() {
+  using Clock = FramePacer::Clock;
+  Clock::time_point lastFrame = Clock::now();
+  FramePacer pacer{lastFrame};
+  while (TakeEvents()) {
+    FollowWindowSize();
+    const Clock::time_point now = Clock::now();
+    _runtime.RunFrame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+    _feed->ShowCursor();
+    std::this_thread::sleep_until(pacer.NextFrame(Clock::now(), Service<Display>().targetFrameRate));
+  }
+  _runtime.Quit();
+}
+
+bool Host::TakeEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) return false;
+    _feed->Take(event);
+    if (event.type != SDL_WINDOWEVENT) continue;
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) _runtime.SetFocus(true);
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _runtime.SetFocus(false);
+  }
+  return true;
+}
+
+void Host::FollowWindowSize() {
+  const glm::ivec2 size = _window.PixelSize();
+  if (Vec2{size} != Service<Display>().size) SetScreenSize(size.x, size.y);
+}
+
+void Host::Draw() {
+  if (_window.IsMinimized()) return;
+  Service<Painter>().PaintScreen();
+  _window.ShowFrame();
+}
