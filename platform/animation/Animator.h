@@ -12,7 +12,8 @@
 
 // Runs an animator graph on the objects below it. It takes at most one link a frame. The state that a link
 // leads to is the current one from the first moment of the cross-fade, and only the current state raises
-// events. A disabled animator leaves its objects alone; one whose object was deactivated starts afresh.
+// events. A disabled animator leaves its objects alone; deactivating its object sends it back to its first
+// state.
 class Animator : public ClipDriver {
  public:
   Animator() = default;
@@ -68,7 +69,7 @@ class Animator : public ClipDriver {
 
   void Restart();
   void Enter(int state, float fadeSeconds, float normalizedTime);
-  void TellScripts(const AnimatorState* left, const AnimatorState& entered);
+  void TellScripts(const AnimatorGraph& graph, const AnimatorState* left, const AnimatorState& entered);
   void MoveTime(float seconds);
   void RaiseEvents(float from, float to);
   void TakeOpenLink();
