@@ -32,7 +32,7 @@ struct CoverDescription {
   // How far the view turns from straight ahead, in degrees.
   float lookSideways = 30;
   float lookUp = 32;
-  float lookDown = 15;
+  float lookDown = 20;
 };
 
 enum class EnemyKind {

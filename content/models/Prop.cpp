@@ -5,12 +5,15 @@
 #include <stdexcept>
 
 #include "content/models/PropMakers.h"
+#include "content/shapes/Palette.h"
 
 namespace {
 
 struct Entry {
   Prop (*make)();
   std::optional<Prop> prop;
+  MeshPtr mesh;
+  MeshPtr litMesh;
 };
 
 using Shelf = std::map<std::string_view, Entry>;
@@ -27,6 +30,15 @@ Shelf ListAllProps() {
 Shelf& AllProps() {
   static Shelf shelf = ListAllProps();
   return shelf;
+}
+
+Shape WithLitWindows(Shape shape) {
+  for (Shape::Face& face : shape.faces) {
+    if (face.colors[0] != palette::kGlass) continue;
+    face.colors.fill(palette::kLamplight);
+    face.glow = 1;
+  }
+  return shape;
 }
 
 }  // namespace
@@ -56,7 +68,11 @@ const Prop* FindProp(std::string_view name) {
   const auto found = AllProps().find(name);
   if (found == AllProps().end()) return nullptr;
   Entry& entry = found->second;
-  if (!entry.prop) entry.prop = entry.make();
+  if (!entry.prop) {
+    entry.prop = entry.make();
+    entry.mesh = entry.prop->shape.ToMesh();
+    entry.prop->bounds = entry.mesh->bounds;
+  }
   return &*entry.prop;
 }
 
@@ -70,4 +86,11 @@ std::vector<std::string_view> PropNames() {
   std::vector<std::string_view> names;
   for (const auto& [name, entry] : AllProps()) names.push_back(name);
   return names;
+}
+
+MeshPtr PropMesh(std::string_view name, bool lampsLit) {
+  const Prop& prop = PropNamed(name);
+  Entry& entry = AllProps().at(name);
+  if (lampsLit && !entry.litMesh) entry.litMesh = WithLitWindows(prop.shape).ToMesh();
+  return lampsLit ? entry.litMesh : entry.mesh;
 }

@@ -24,6 +24,7 @@ struct Prop {
   Shape shape;
   std::vector<Solid> solids;
   std::vector<Spot> spots;
+  Bounds bounds;  // of the shape; FindProp measures it
 
   // Adds a solid whose underside has its middle at `foot`.
   Prop& AddSolid(Vec3 foot, Vec3 size);
@@ -36,3 +37,5 @@ struct Prop {
 // The scenery that level files can name. Each is made on first use; an unknown name gives null.
 const Prop* FindProp(std::string_view name);
 std::vector<std::string_view> PropNames();
+// With `lampsLit`, light shows in its windows.
+MeshPtr PropMesh(std::string_view name, bool lampsLit = false);

@@ -15,15 +15,15 @@ constexpr float kCarWidth = 2.8f;
 constexpr float kCarLength = 7.4f;  // cars couple 8 m apart
 constexpr float kCarRoof = 3.6f;
 
-// 12 m of it.
+// 10 m of it.
 Prop Track() {
-  Prop track{Taper({3.6f, 12}, {2.8f, 12}, 0.06f, kStone.Shaded(0.9f)).Without(-kUp).Move(0, 0.03f, 0)};
+  Prop track{Taper({3.2f, 10}, {2.7f, 10}, 0.06f, kStone.Shaded(0.9f)).Without(-kUp).Move(0, 0.03f, 0)};
   track.shape += Block({2.4f, 0.11f, 0.3f}, kDarkTimber)
                      .Without(kRight)
                      .Without(-kRight)
                      .Move(0, 0, -5.5f)
                      .Repeat(12, {0, 0, 1});
-  track.shape += Block({0.1f, kRailTop, 12}, kSteel).Move(kHalfGauge, 0, 0).Pair();
+  track.shape += Block({0.1f, kRailTop, 10}, kSteel).Move(kHalfGauge, 0, 0).Pair();
   return track;
 }
 

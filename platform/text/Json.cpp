@@ -1,7 +1,8 @@
 #include "platform/text/Json.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -126,6 +127,18 @@ std::string Json::Text(std::string_view member, std::string_view fallback) const
 
 std::vector<Json> Json::Items(std::string_view member) const {
   return Has(member) ? (*this)[member].Items() : std::vector<Json>();
+}
+
+int Json::IndexIn(const std::vector<std::string_view>& names) const {
+  const auto found = std::ranges::find(names, Text());
+  if (found == names.end()) Refuse(fmt::format("\"{}\" is none of {}", Text(), fmt::join(names, ", ")));
+  return static_cast<int>(found - names.begin());
+}
+
+void Json::AllowOnly(const std::vector<std::string_view>& members) const {
+  for (const std::string& name : MemberNames()) {
+    if (std::ranges::find(members, name) == members.end()) (*this)[name].Refuse("there is no such field");
+  }
 }
 
 void Json::Refuse(std::string_view reason) const {

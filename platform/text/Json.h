@@ -42,6 +42,11 @@ class Json {
   std::string Text(std::string_view member, std::string_view fallback) const;
   std::vector<Json> Items(std::string_view member) const;
 
+  // Where this text stands among `names`; any other text is refused.
+  int IndexIn(const std::vector<std::string_view>& names) const;
+  // Refuses an object with any other member, which is most likely a misspelt optional one.
+  void AllowOnly(const std::vector<std::string_view>& members) const;
+
   // For the reader's own checks: throws a DataError that names this value's place.
   [[noreturn]] void Refuse(std::string_view reason) const;
 
