@@ -1,0 +1,44 @@
+#include <fmt/core.h>
+
+#include <random>
+
+#include "app/Options.h"
+#include "content/Game.h"
+#include "platform/audio/AudioService.h"
+#include "platform/audio/Speaker.h"
+#include "platform/host/Host.h"
+#include "platform/host/Window.h"
+#include "platform/scene/Runtime.h"
+#include "platform/services/Device.h"
+#include "platform/services/ServiceLog.h"
+#include "platform/services/WallClock.h"
+#include "platform/storage/PreferenceStore.h"
+
+namespace {
+
+void Play(const Options& options) {
+  Window window{"Dustvane Cowboy", options.width, options.height};
+  const auto store = std::make_shared<PreferenceStore>(options.saveDir);
+  Runtime runtime{std::random_device{}()};
+  Host host{window, runtime};
+
+  WallClock::FollowSystem();
+  Device::Get().UseSystemBrowser();
+  ServiceLog::WriteTo(options.saveDir + "/services.jsonl");
+  Service<AudioService>().Connect(Speaker::OpenDevice());
+
+  LaunchGame(store, options.remoteSettings);
+  host.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    if (const auto options = ReadOptions(argc, argv)) Play(*options);
+    return 0;
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "dustvane: {}\n", failure.what());
+    return 1;
+  }
+}
