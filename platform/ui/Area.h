@@ -1,9 +1,9 @@
+// An axis-aligned stretch of a plane with +Y up.
 #pragma once
 
 #include <glm/common.hpp>
 #include <glm/vec2.hpp>
 
-// An axis-aligned stretch of a plane with +Y up.
 struct Area {
   glm::vec2 min{0};
   glm::vec2 max{0};
@@ -40,6 +40,8 @@ struct Margins {
   static Margins Sides(float horizontal, float vertical) {
     return {horizontal, vertical, horizontal, vertical};
   }
+
+  bool operator==(const Margins&) const = default;
 
   glm::vec2 Total() const { return {left + right, top + bottom}; }
   Area Inside(const Area& area) const {

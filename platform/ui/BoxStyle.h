@@ -1,10 +1,10 @@
+// The look of a rounded rectangle, which is sharp at any size. Measures are in canvas units.
 #pragma once
 
 #include <optional>
 
 #include "platform/math/Color.h"
 
-// The look of a rounded rectangle, which is sharp at any size. Measures are in canvas units.
 struct BoxStyle {
   // A radius that makes a pill or a circle of any rectangle.
   static constexpr float kRound = 1e6f;

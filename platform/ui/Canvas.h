@@ -28,6 +28,13 @@ class Canvas : public UiRect {
   int sortOrder = 0;
   std::optional<WorldPlacement> inWorld;
 
+  // The canvas's plane is where its elements are drawn and hit. An overlay's plane is the world's.
+  Mat4 ElementToPlane(const SceneObject& element) const;
+  Mat4 PlaneToWorld(Quat cameraRotation) const;
+  // A canvas in the world is seen through the main camera, and may have no point under a screen point.
+  std::optional<Vec2> ScreenToPlane(Vec2 screenPoint) const;
+  Vec2 PlaneToScreen(Vec2 planePoint) const;
+
  private:
   void OnWake() override;
 };

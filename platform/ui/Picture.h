@@ -1,6 +1,6 @@
+// A picture that lives on the graphics card, such as what a camera sees. A Sprite shows it in the interface.
 #pragma once
 
-// A picture that lives on the graphics card, such as what a camera sees. A Sprite shows it in the interface.
 class Picture {
  public:
   virtual ~Picture() = default;

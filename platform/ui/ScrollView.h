@@ -16,7 +16,7 @@ class ScrollView : public UiControl {
  private:
   void OnLateFrame() override;
   void OnDisable() override;
-  void Affect(UiContext& context) const override;
+  void Affect(UiContext& context) const override { MaskToRect(context); }
   void OnPress(const UiTouch& touch) override;
   void OnDrag(const UiTouch& touch) override;
   void OnRelease(const UiTouch& touch, bool completed) override;

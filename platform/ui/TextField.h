@@ -20,7 +20,7 @@ class TextField : public UiControl {
   void SetText(std::string text);
 
   bool IsEditing() const { return _editing; }
-  void BeginEditing() { _editing = true; }
+  void BeginEditing();
   void EndEditing();
 
  private:

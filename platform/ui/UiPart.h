@@ -30,6 +30,7 @@ class UiPart : public Component {
 
  protected:
   void OnWake() override { Rect(); }
+  void MaskToRect(UiContext& context) const;
 
  private:
   mutable Ref<UiRect> _rect;
@@ -49,5 +50,5 @@ class UiGroup : public UiPart {
 // Hides, from the eye and from fingers, whatever of an element and all below it lies outside its rectangle.
 class UiMask : public UiPart {
  private:
-  void Affect(UiContext& context) const override;
+  void Affect(UiContext& context) const override { MaskToRect(context); }
 };

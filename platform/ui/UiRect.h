@@ -35,15 +35,14 @@ class UiRect : public Component {
   // Fills its parent, now and later, but for the margins.
   UiRect& Stretch(Margins margins = {});
 
- protected:
+ private:
   void OnEnable() override;
   void OnDisable() override;
-
- private:
   void OnParentChanged(bool keptWorldPose) override;
 
   Area AnchorArea() const;
   void FollowAnchors();
+  void Reshaped();
   static void FollowAnchorsBelow(SceneObject& parent);
 
   Vec2 _anchorMin = Anchor::kCenter;

@@ -1,15 +1,17 @@
+// Reads a text into characters, with or without its markup.
 #pragma once
 
-#include <glm/vec3.hpp>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "platform/math/Color.h"
 
 // One character of a text with the look that markup gave it.
 struct Letter {
   char32_t character = 0;
   bool bold = false;
-  std::optional<glm::vec3> color;  // the text's own when absent
+  std::optional<Color> color;  // the text's own when absent
 };
 
 // Reads UTF-8; a malformed byte becomes the replacement character.

@@ -1,3 +1,4 @@
+// A text broken into lines and placed in a rectangle.
 #pragma once
 
 #include <vector>
@@ -18,7 +19,6 @@ struct TextFormat {
   bool operator==(const TextFormat&) const = default;
 };
 
-// A text broken into lines and placed in a rectangle.
 struct TextLayout {
   struct Glyph {
     Letter letter;
