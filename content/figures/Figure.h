@@ -12,7 +12,8 @@ class Animator;
 class ArmSolver;
 class LookAtSolver;
 class SceneObject;
-class SkinnedMeshRenderer;
+class SkinnedRenderer;
+struct RagdollBones;
 
 // The objects of one jointed human. A gun (grip at its origin, barrel along +Z) or a hat sits right in its
 // socket with no offset and no turn.
@@ -34,10 +35,13 @@ Figure BuildFigure(SceneObject& root, Look look);
 // The bare skeleton, for a figure whose bodies and hats are swapped.
 Figure BuildSkeleton(SceneObject& root);
 // Each of these adds one child object; switch between several by activating one.
-SkinnedMeshRenderer& AddBody(const Figure& figure, Look look);
+SkinnedRenderer& AddBody(const Figure& figure, Look look);
 SceneObject& AddHat(const Figure& figure, Hat hat);
 // A cartridge belt with a holster, which goes over any playable character's or bandit's body.
-SkinnedMeshRenderer& AddGunBelt(const Figure& figure);
+SkinnedRenderer& AddGunBelt(const Figure& figure);
+
+// For BuildRagdoll, which must be called before the figure is first animated.
+RagdollBones RagdollBonesOf(const Figure& figure);
 
 Hat UsualHat(Look look);
 

@@ -6,14 +6,14 @@
 
 class Animator;
 class SceneObject;
-class SkinnedMeshRenderer;
+class SkinnedRenderer;
 
 // The player's own arms. Their root sits at the eye, looking along +Z; they are framed for a portrait view
 // with a vertical field of about kArmsFieldOfView and need a near plane of 0.1 m or less.
 struct FirstPersonArms {
   Ref<SceneObject> root;
   Ref<Animator> animator;            // on the root, without a graph
-  Ref<SkinnedMeshRenderer> mesh;     // on a child object of its own
+  Ref<SkinnedRenderer> mesh;         // on a child object of its own
   Ref<SceneObject> leftHandSocket;   // guns sit in the sockets with no offset and no turn
   Ref<SceneObject> rightHandSocket;  // also holds the dynamite, its stick along +Y
 };
@@ -22,6 +22,9 @@ inline constexpr float kArmsFieldOfView = 50;  // degrees
 
 // Everything made takes the layer of `root`.
 FirstPersonArms BuildFirstPersonArms(SceneObject& root, Look look = Look::Drifter);
+
+// Gives the arms the sleeves and gloves of another look.
+void DressArms(SkinnedRenderer& mesh, Look look);
 
 enum class ArmsMotion {
   Lowered,        // out of sight; loops

@@ -28,6 +28,7 @@ enum class HorseMotion {
   FallSideways,  // rears and topples
 };
 
-inline constexpr float kGallopSpeed = 7;  // m/s
+inline constexpr float kGallopSpeed = 7;        // m/s
+inline constexpr float kGallopSeconds = 0.52f;  // one stride
 
 ClipPtr HorseClip(HorseMotion motion);
