@@ -14,6 +14,7 @@ constexpr int kMaxPathPolygons = 512;
 constexpr int kMaxCorners = 128;
 constexpr float kBesideReach = 3;  // how far beside the ground a figure may stand and still walk onto it
 constexpr float kMarginReach = 1;  // how far past the ground's edge a destination is still walked up to
+constexpr float kRimInset = 0.02f;
 
 const dtQueryFilter kAnyGround;
 
@@ -84,8 +85,10 @@ std::optional<WalkableGround::Spot> WalkableGround::LocateNear(Vec3 point) const
 std::vector<Vec3> WalkableGround::Corners(const Spot& start, const Spot& goal) const {
   std::array<dtPolyRef, kMaxPathPolygons> polygons;
   int polygonCount = 0;
-  _query->findPath(start.polygon, goal.polygon, &start.point.x, &goal.point.x, &kAnyGround, polygons.data(),
-                   &polygonCount, kMaxPathPolygons);
+  _query->initSlicedFindPath(start.polygon, goal.polygon, &start.point.x, &goal.point.x, &kAnyGround,
+                             DT_FINDPATH_ANY_ANGLE);
+  _query->updateSlicedFindPath(kSearchNodes, nullptr);
+  _query->finalizeSlicedFindPath(polygons.data(), &polygonCount, kMaxPathPolygons);
   if (polygonCount == 0) return {};
 
   Vec3 end = goal.point;
@@ -95,7 +98,34 @@ std::vector<Vec3> WalkableGround::Corners(const Spot& start, const Spot& goal) c
   _query->findStraightPath(&start.point.x, &end.x, polygons.data(), polygonCount, &corners[0].x, nullptr,
                            nullptr, &cornerCount, kMaxCorners);
   corners.resize(cornerCount);
+  Straighten(corners);
   return corners;
+}
+
+// A path through small polygons bends at their corners even in the open.
+void WalkableGround::Straighten(std::vector<Vec3>& corners) const {
+  for (size_t from = 0; from + 2 < corners.size(); ++from) {
+    size_t to = corners.size() - 1;
+    while (to > from + 1 && !IsClear(corners[from], corners[to])) --to;
+    corners.erase(corners.begin() + from + 1, corners.begin() + to);
+  }
+}
+
+bool WalkableGround::IsClear(Vec3 from, Vec3 to) const {
+  // A corner lies on the rim of several polygons, so the line is drawn a little short at both ends.
+  const Vec3 inset = Normalized(to - from) * kRimInset;
+  const auto start = Locate(from + inset, {kRimInset, _walker.stepHeight, kRimInset});
+  if (!start) return false;
+  const Vec3 end = to - inset;
+  std::array<dtPolyRef, kMaxPathPolygons> crossed;
+  dtRaycastHit hit{.path = crossed.data(), .maxPath = kMaxPathPolygons};
+  _query->raycast(start->polygon, &start->point.x, &end.x, &kAnyGround, 0, &hit);
+  if (hit.t < 1 || hit.pathCount == 0) return false;
+
+  // The line is followed on the level, and may have ended on the floor below.
+  Vec3 arrival;
+  _query->closestPointOnPoly(crossed[hit.pathCount - 1], &end.x, &arrival.x, nullptr);
+  return std::abs(arrival.y - end.y) < _walker.height / 2;
 }
 
 // The ground stops a walker's radius short of every wall, but a cover's seat lies closer than that.

@@ -39,6 +39,8 @@ class WalkableGround {
   std::optional<Spot> Locate(Vec3 point, Vec3 reach) const;
   std::optional<Spot> LocateNear(Vec3 point) const;
   std::vector<Vec3> Corners(const Spot& start, const Spot& goal) const;
+  void Straighten(std::vector<Vec3>& corners) const;
+  bool IsClear(Vec3 from, Vec3 to) const;
   bool CanStepOff(Vec3 edge, Vec3 to) const;
 
   std::vector<Solid> _solids;

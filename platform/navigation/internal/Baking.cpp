@@ -16,6 +16,7 @@ constexpr int kSmallestIsland = 16;  // cells
 constexpr int kMergeBelow = 400;     // cells
 constexpr float kEdgeError = 1.1f;   // cells
 constexpr int kLongestEdge = 48;     // cells
+constexpr int kSquareSide = 16;      // cells
 constexpr unsigned short kWalkableFlag = 1;
 
 template <class T>
@@ -38,6 +39,7 @@ class Baker {
     for (const Solid& solid : solids) CloseInside(solid);
     const int radius = CeilToInt(_walker.radius / kCellSize);
     Require(rcErodeWalkableArea(&_context, radius, *_floors));
+    CutIntoSquares();
     TracePolygons();
     return _polygons->npolys > 0 ? Pack() : nullptr;
   }
@@ -90,6 +92,20 @@ class Baker {
       const float knee = _floors->spans[i].y * kCellHeight + _walker.stepHeight;
       const Vec3 point = _bounds.min + Vec3{(x + 0.5f) * kCellSize, knee, (z + 0.5f) * kCellSize};
       if (point.y < solid.bounds.max.y && solid.Contains(point)) _floors->areas[i] = RC_NULL_AREA;
+    }
+  }
+
+  // A search measures from edge to edge of polygons, and long slivers would send it the wrong way round
+  // things. No polygon spans two kinds of area, so a chequerboard of kinds keeps them all small.
+  void CutIntoSquares() {
+    for (int z = 0; z < _floors->height; ++z) {
+      for (int x = 0; x < _floors->width; ++x) {
+        const rcCompactCell& cell = _floors->cells[x + z * _floors->width];
+        const int kind = 1 + x / kSquareSide % 2 + 2 * (z / kSquareSide % 2);
+        for (unsigned char& area : std::span{_floors->areas + cell.index, cell.count}) {
+          if (area != RC_NULL_AREA) area = kind;
+        }
+      }
     }
   }
 

@@ -2,11 +2,13 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 
+#include "platform/physics/BodyJoint.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/Touches.h"
 #include "platform/physics/internal/Convert.h"
 #include "platform/physics/internal/TriangleTree.h"
+#include "platform/scene/SceneObject.h"
 
 namespace {
 
@@ -48,6 +50,17 @@ std::unique_ptr<btCollisionShape> MakeShape(const Solid& solid, Assembly::Meshes
   return std::make_unique<btCapsuleShape>(half.x, 2 * solid.HalfSpine());
 }
 
+bool IsTiedTo(const RigidBody& body, const RigidBody& other) {
+  bool tied = false;
+  body.Object().ForEach<BodyJoint>(
+      [&](const BodyJoint& joint) { tied = tied || (joint.Enabled() && joint.Connected() == &other); });
+  return tied;
+}
+
+bool AreRelated(const RigidBody& a, const RigidBody& b) {
+  return (a.family && a.family == b.family) || IsTiedTo(a, b) || IsTiedTo(b, a);
+}
+
 // The user pointer of a part's shape is its collider.
 bool MayCollide(const btCollisionShape* shapeA, const btCollisionShape* shapeB) {
   const auto* a = static_cast<const Collider*>(shapeA->getUserPointer());
@@ -55,8 +68,7 @@ bool MayCollide(const btCollisionShape* shapeA, const btCollisionShape* shapeB) 
   if (!a || !b) return true;
   const RigidBody* bodyA = a->Body();
   const RigidBody* bodyB = b->Body();
-  const bool related = bodyA && bodyB && bodyA->family && bodyA->family == bodyB->family;
-  return !related && !a->Ignores(*b);
+  return !(bodyA && bodyB && AreRelated(*bodyA, *bodyB)) && !a->Ignores(*b);
 }
 
 Collider* ColliderOf(const btCollisionObject* object, int index) {

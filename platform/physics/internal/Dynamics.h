@@ -18,8 +18,6 @@ class Assembly {
  public:
   enum class Meshes { Exact, AsHulls };
 
-  Assembly() { _whole.setUserPointer(nullptr); }
-
   // `place` is where the collider's solid lies within the object.
   void Add(Collider& collider, const btTransform& place, Meshes meshes);
   // These are its colliders, and none has changed its size or whom it ignores.

@@ -48,6 +48,7 @@ bool Link::IsCurrent() const {
 }
 
 void Link::Prepare(float seconds) {
+  if (IsBroken()) return _constraint->setJointFeedback(nullptr);
   _held.setWorldTransform(HeldPlace());
   _constraint->setBreakingImpulseThreshold(std::min(_joint->breakForce * seconds, SIMD_INFINITY));
 }
