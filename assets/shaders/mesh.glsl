@@ -13,8 +13,7 @@ BLENDED vec3 shadowPoint;
 uniform vec2 shadowTexel;  // as a share of the map, and in metres
 #endif
 #ifdef GROUND_SHADE
-BLENDED vec3 shadePoint;   // on the map, and the height in metres above the map's lowest
-uniform vec2 groundShadeHeights;
+BLENDED vec3 shadePoint;   // on the map, and its height in metres
 #endif
 #endif
 
@@ -48,6 +47,7 @@ uniform mat4 sunViewProjection;
 uniform vec4 groundShadeArea;
 
 const float kHazeCeiling = 90.0;  // metres: peaks stand clearer than their feet
+const vec3 kShadeTint = vec3(0.03, 0.025, 0.065);  // keeps shade cool, even on paint with no blue in it
 
 void Light(vec3 point, vec3 facing) {
   vec4 paint = color * tint;
@@ -58,8 +58,9 @@ void Light(vec3 point, vec3 facing) {
   // Shaded faces differ a little by their bearing, or a model's facets would melt together there.
   vec3 ambient = mix(groundLight.rgb, skyLight.rgb, facing.y * 0.5 + 0.5) *
                  (1.0 + 0.09 * dot(facing.xz, vec2(toSun.z, -toSun.x)) + 0.06 * dot(facing, toSun));
-  shaded = vec4(mix(paint.rgb * mix(vec3(1.0), ambient, lit), wash.rgb, wash.a), paint.a);
-  sunlit = paint.rgb * sunLight.rgb * (sun * lit * (1.0 - wash.a));
+  vec3 inShade = mix(paint.rgb, paint.rgb * ambient + kShadeTint, lit);
+  shaded = vec4(mix(inShade, wash.rgb, wash.a), paint.a);
+  sunlit = (paint.rgb * sunLight.rgb - kShadeTint) * (sun * lit * (1.0 - wash.a));
   hazing = vec2((gl_Position.w - hazeRange.x) / hazeRange.y,
                 materialHaze * (1.0 - 0.35 * clamp(point.y / kHazeCeiling, 0.0, 1.0)));
 #ifdef TEXTURED
@@ -67,12 +68,12 @@ void Light(vec3 point, vec3 facing) {
 #endif
 #ifdef CAST_SHADOWS
   // Looking up from just outside the surface keeps it from shadowing itself.
-  vec3 lifted = point + (facing * 1.8 + toSun * 0.8) * shadowTexel.y;
+  vec3 lifted = point + (facing * 2.2 + toSun) * shadowTexel.y;
   shadowPoint = (sunViewProjection * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;
 #endif
 #ifdef GROUND_SHADE
-  vec3 outside = position + normal * vec3(0.45, 0.08, 0.45);
-  shadePoint = vec3((outside.xz - groundShadeArea.xy) / groundShadeArea.zw, outside.y - groundShadeHeights.x);
+  vec3 outside = position + normal * vec3(0.55, 0.05, 0.55);
+  shadePoint = vec3((outside.xz - groundShadeArea.xy) / groundShadeArea.zw, outside.y);
 #endif
 }
 #endif
@@ -106,8 +107,9 @@ uniform highp sampler2DShadow shadowMap;
 #ifdef CAST_SHADOWS
 // Towards the rim of the shadow map, the painted shade takes over.
 float SunPastCasters(float beyond) {
-  vec3 step = vec3(0.55, 0.35, 0.0) * shadowTexel.x;
-  float sun = 0.5 * (texture(shadowMap, shadowPoint + step) + texture(shadowMap, shadowPoint - step));
+  vec3 first = vec3(0.95, 0.4, 0.0) * shadowTexel.x, second = vec3(-first.y, first.x, 0.0);
+  float sun = 0.25 * (texture(shadowMap, shadowPoint + first) + texture(shadowMap, shadowPoint - first) +
+                      texture(shadowMap, shadowPoint + second) + texture(shadowMap, shadowPoint - second));
   vec3 fromCentre = abs(shadowPoint - 0.5);
   return mix(sun, beyond, clamp(max(fromCentre.x, max(fromCentre.y, fromCentre.z)) * 20.0 - 9.0, 0.0, 1.0));
 }
@@ -117,10 +119,10 @@ void main() {
   float sun = 1.0;
   float open = 1.0;
 #ifdef GROUND_SHADE
-  vec2 below = texture(groundShade, shadePoint.xy).rg * groundShadeHeights.y - shadePoint.z;
+  vec2 below = texture(groundShade, shadePoint.xy).rg - shadePoint.z;
   float hemmedIn = max(below.x, 0.0);
   open = 1.0 - 0.24 * hemmedIn / (hemmedIn + 0.5);
-  sun = 1.0 - 0.8 * clamp(below.y * 3.0, 0.0, 1.0);
+  sun = 1.0 - 0.8 * clamp(below.y * 2.6, 0.0, 1.0);
 #endif
 #ifdef CAST_SHADOWS
   sun = SunPastCasters(sun);

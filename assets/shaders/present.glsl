@@ -32,9 +32,9 @@ vec3 Sample() { return texture(picture, uv).rgb; }
 #endif
 
 void main() {
-  // Slightly darker, warmer corners draw the eye to the middle.
+  // Slightly darker corners draw the eye to the middle.
   vec2 fromCentre = uv - 0.5;
   float rim = dot(fromCentre, fromCentre);
-  pixel = vec4(Sample() * (1.0 - rim * rim * vec3(0.5, 0.66, 0.66)), 1.0);
+  pixel = vec4(Sample() * (1.0 - rim * rim * vec3(0.5, 0.56, 0.48)), 1.0);
 }
 #endif

@@ -10,6 +10,19 @@
 #include "platform/render/Painter.h"
 #include "platform/scene/Runtime.h"
 
+namespace {
+
+using Clock = FramePacer::Clock;
+
+constexpr float kSlowDrawing = 1.f / 45;  // seconds
+constexpr int kSlowFramesToEaseOff = 12;
+
+float SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<float>(Clock::now() - start).count();
+}
+
+}  // namespace
+
 Host::Host(Window& window, Runtime& runtime)
     : _window(window), _runtime(runtime), _feed(std::make_unique<InputFeed>(window)) {
   InstallService<Painter>();
@@ -20,7 +33,6 @@ Host::Host(Window& window, Runtime& runtime)
 Host::~Host() = default;
 
 void Host::Run() {
-  using Clock = FramePacer::Clock;
   Clock::time_point lastFrame = Clock::now();
   FramePacer pacer{lastFrame};
   while (TakeEvents()) {
@@ -51,6 +63,14 @@ void Host::FollowWindowSize() {
 
 void Host::Draw() {
   if (_window.IsMinimized()) return;
+  const Clock::time_point start = Clock::now();
   Service<Painter>().PaintScreen();
   _window.ShowFrame();
+  EaseOffIfSlow(SecondsSince(start));
+}
+
+// For the rest of the run, since going back and forth would make the edges flicker.
+void Host::EaseOffIfSlow(float secondsDrawing) {
+  _slowFrames = std::max(_slowFrames + (secondsDrawing > kSlowDrawing ? 1 : -1), 0);
+  if (_slowFrames >= kSlowFramesToEaseOff) Service<Painter>().mayMultisample = false;
 }

@@ -29,8 +29,10 @@ class Host : public Referent {
   bool TakeEvents();
   void FollowWindowSize();
   void Draw();
+  void EaseOffIfSlow(float secondsDrawing);
 
   Window& _window;
   Runtime& _runtime;
   std::unique_ptr<InputFeed> _feed;
+  int _slowFrames = 0;  // less the quick ones since
 };

@@ -1,21 +1,19 @@
 #include "platform/render/GroundShade.h"
 
 #include "platform/math/Numbers.h"
-#include "platform/render/Bitmap.h"
 
 namespace {
 
-// The fights take place around the origin and ahead of it; what lies beyond is left to the haze.
-const Vec2 kCorner{-40, -28};
-constexpr int kColumns = 320;
-constexpr int kRows = 512;
-constexpr float kCellSize = 0.25f;
+constexpr int kColumns = GroundShade::kColumns;
+constexpr int kRows = GroundShade::kRows;
+constexpr float kCellSize = GroundShade::kCellSize;
+constexpr float kLowest = -1;           // metres: the height of a cell with nothing in it
 constexpr int kSurroundingsRadius = 3;  // cells
 constexpr int kEdgeCells = 12;          // over which the shade fades out at the map's rim
 
 class Heights {
  public:
-  Heights() : _cells(kColumns * kRows, GroundShade::kLowest) {}
+  Heights() : _cells(kColumns * kRows, kLowest) {}
 
   float& At(int x, int z) {
     return _cells[std::clamp(z, 0, kRows - 1) * kColumns + std::clamp(x, 0, kColumns - 1)];
@@ -66,8 +64,8 @@ Heights Measure(std::span<const MeshPtr> scenery) {
   for (const MeshPtr& mesh : scenery) {
     const auto cellOf = [&](size_t corner) {
       const Vec3& point = mesh->vertices[mesh->indices[corner]].position;
-      return Vec3{(point.x - kCorner.x) / kCellSize - 0.5f, std::min(point.y, GroundShade::kHighest),
-                  (point.z - kCorner.y) / kCellSize - 0.5f};
+      return Vec3{(point.x - GroundShade::kCorner.x) / kCellSize - 0.5f, point.y,
+                  (point.z - GroundShade::kCorner.y) / kCellSize - 0.5f};
     };
     for (size_t i = 0; i < mesh->indices.size(); i += 3)
       heights.RaiseTo(cellOf(i), cellOf(i + 1), cellOf(i + 2));
@@ -100,22 +98,18 @@ Heights ShadeTops(Heights tops, Vec3 toSun) {
 
 }  // namespace
 
-GroundShade GroundShade::Bake(std::span<const MeshPtr> scenery, Vec3 toSun) {
+GroundShade::GroundShade(std::span<const MeshPtr> scenery, Vec3 toSun) {
   Heights surroundings = Measure(scenery);
   Heights shadeTops = ShadeTops(surroundings, toSun);
+  shadeTops.Blur(1);
   surroundings.Blur(kSurroundingsRadius);
   surroundings.Blur(kSurroundingsRadius - 1);
 
-  auto map = std::make_shared<Bitmap>(kColumns, kRows);
-  std::uint8_t* pixel = map->bytes.data();
-  for (int z = kRows - 1; z >= 0; --z) {
-    for (int x = 0; x < kColumns; ++x, pixel += 4) {
-      const float fade = Clamp01(std::min({x, z, kColumns - 1 - x, kRows - 1 - z}) / float{kEdgeCells});
-      const float scale = fade * 255 / (kHighest - kLowest);
-      pixel[0] = ToInt((surroundings.At(x, z) - kLowest) * scale);
-      pixel[1] = ToInt((shadeTops.At(x, z) - kLowest) * scale);
-      pixel[3] = 255;
+  cells.reserve(kColumns * kRows);
+  for (int z = 0; z < kRows; ++z) {
+    for (int x = 0; x < kColumns; ++x) {
+      const float kept = Clamp01(std::min({x, z, kColumns - 1 - x, kRows - 1 - z}) / float{kEdgeCells});
+      cells.emplace_back(Lerp(kLowest, surroundings.At(x, z), kept), Lerp(kLowest, shadeTops.At(x, z), kept));
     }
   }
-  return {std::move(map), kCorner, Vec2{kColumns, kRows} * kCellSize};
 }

@@ -2,24 +2,22 @@
 // out once from the scenery's heights, so it costs a single look-up when drawing.
 #pragma once
 
-#include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/render/Mesh.h"
 
-struct Bitmap;
-
 struct GroundShade {
-  // The heights that the map's channels span, in metres above the scenery's origin.
-  static constexpr float kLowest = -2;
-  static constexpr float kHighest = 14;
+  // The fights take place around the scenery's origin and ahead of it; what lies beyond is left to the haze.
+  static constexpr Vec2 kCorner{-40, -28};  // the lowest x and z
+  static constexpr int kColumns = 320;
+  static constexpr int kRows = 512;
+  static constexpr float kCellSize = 0.25f;
 
   // `toSun` and the triangles are in the scenery's own space.
-  static GroundShade Bake(std::span<const MeshPtr> scenery, Vec3 toSun);
+  GroundShade(std::span<const MeshPtr> scenery, Vec3 toSun);
 
-  // Seen from above. Red: the mean height of the surroundings. Green: the height below which the sun is
+  // Seen from above, row by row: the mean height of the surroundings, and the height below which the sun is
   // hidden.
-  std::shared_ptr<const Bitmap> map;
-  Vec2 corner;  // the map's lowest x and z
-  Vec2 size;    // metres
+  std::vector<Vec2> cells;
 };

@@ -1,9 +1,9 @@
 #include "platform/render/MergedScenery.h"
 
-#include <map>
+#include <array>
 #include <typeinfo>
 
-#include "platform/math/Numbers.h"
+#include "platform/render/GroundShade.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PaintList.h"
@@ -11,17 +11,8 @@
 
 namespace {
 
-// Patches are small near the root, where most of them are out of view at any time, and grow with distance.
-constexpr float kPatchSize = 9;
-constexpr float kEvenPatchesWithin = 4;
-
-int PatchIndex(float metres) {
-  const float patches = std::abs(metres) / kPatchSize;
-  const float index = patches < kEvenPatchesWithin
-                          ? patches
-                          : kEvenPatchesWithin + 1.5f * std::log2(patches / kEvenPatchesWithin);
-  return FloorToInt(std::copysign(index, metres));
-}
+// Smaller patches are culled more closely, but each costs a draw call.
+constexpr size_t kMostTrianglesInPatch = 560;
 
 bool IsPlain(const MeshRenderer& renderer) {
   const Material& look = renderer.material;
@@ -30,55 +21,73 @@ bool IsPlain(const MeshRenderer& renderer) {
          !renderer.Object().Find<Outline>();
 }
 
-// Sorts triangles into patches by where their centres lie.
+// Gathers triangles, and then cuts them up into patches that lie close together.
 class Patchwork {
  public:
-  struct Key {
-    int x, z;
-    bool castsShadow;
-    auto operator<=>(const Key&) const = default;
-  };
-  struct Piece {
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
-  };
-
   void Add(const MeshRenderer& renderer, const Mat4& toRoot) {
-    const std::vector<Vertex> vertices = Placed(renderer, toRoot);
-    const std::vector<std::uint32_t>& indices = renderer.mesh->indices;
-    const bool mirrored = glm::determinant(glm::mat3{toRoot}) < 0;
-    // Where each vertex was last copied to, so that neighbouring triangles go on sharing it.
-    std::vector<std::pair<const Piece*, std::uint32_t>> copies(vertices.size());
-    for (size_t i = 0; i < indices.size(); i += 3) {
-      const std::uint32_t corners[] = {indices[i], indices[i + 1 + mirrored], indices[i + 2 - mirrored]};
-      Vec3 centre{0};
-      for (const std::uint32_t corner : corners) centre += vertices[corner].position / 3.f;
-      Piece& piece = pieces[{PatchIndex(centre.x), PatchIndex(centre.z), renderer.castsShadow}];
-      for (const std::uint32_t corner : corners) {
-        if (copies[corner].first != &piece) {
-          copies[corner] = {&piece, piece.vertices.size()};
-          piece.vertices.push_back(vertices[corner]);
-        }
-        piece.indices.push_back(copies[corner].second);
-      }
-    }
-  }
-
-  std::map<Key, Piece> pieces;
-
- private:
-  static std::vector<Vertex> Placed(const MeshRenderer& renderer, const Mat4& toRoot) {
+    const auto first = static_cast<std::uint32_t>(_vertices.size());
     const glm::mat3 turnNormal = glm::transpose(glm::inverse(glm::mat3{toRoot}));
-    std::vector<Vertex> vertices = renderer.mesh->vertices;
-    for (Vertex& vertex : vertices) {
+    for (Vertex vertex : renderer.mesh->vertices) {
       vertex.position = toRoot * Vec4{vertex.position, 1};
-      vertex.normal = turnNormal * vertex.normal;
-      vertex.normal = Normalized(vertex.normal);
+      vertex.normal = Normalized(turnNormal * vertex.normal);
       vertex.color = vertex.color * renderer.material.color;
       vertex.glow = std::max(vertex.glow, renderer.material.glow);
+      _vertices.push_back(vertex);
     }
-    return vertices;
+    const std::vector<std::uint32_t>& indices = renderer.mesh->indices;
+    const bool mirrored = glm::determinant(glm::mat3{toRoot}) < 0;
+    for (size_t i = 0; i < indices.size(); i += 3) {
+      Triangle triangle{
+          {first + indices[i], first + indices[i + 1 + mirrored], first + indices[i + 2 - mirrored]}};
+      for (const std::uint32_t corner : triangle.corners) triangle.centre += _vertices[corner].position / 3.f;
+      _triangles.push_back(triangle);
+    }
   }
+
+  std::vector<MeshPtr> Cut() {
+    std::vector<MeshPtr> patches;
+    if (!_triangles.empty()) Halve(_triangles, patches);
+    return patches;
+  }
+
+ private:
+  struct Triangle {
+    std::array<std::uint32_t, 3> corners;
+    Vec3 centre{0};
+  };
+
+  void Halve(std::span<Triangle> triangles, std::vector<MeshPtr>& patches) const {
+    if (triangles.size() <= kMostTrianglesInPatch) return patches.push_back(MeshOf(triangles));
+    Bounds spread;
+    for (const Triangle& triangle : triangles) spread.Include(triangle.centre);
+    const int axis = spread.Size().x > spread.Size().z ? 0 : 2;
+    const size_t half = triangles.size() / 2;
+    std::ranges::nth_element(triangles, triangles.begin() + half, {},
+                             [axis](const Triangle& each) { return each.centre[axis]; });
+    Halve(triangles.first(half), patches);
+    Halve(triangles.subspan(half), patches);
+  }
+
+  MeshPtr MeshOf(std::span<Triangle> triangles) const {
+    // Back in the order they were modelled in, neighbours share their corners again.
+    std::ranges::sort(triangles, {}, [](const Triangle& each) { return each.corners[0]; });
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> sources, indices;
+    for (const Triangle& triangle : triangles) {
+      for (const std::uint32_t corner : triangle.corners) {
+        const auto recent = sources.end() - std::min<size_t>(sources.size(), 4);
+        const auto shared = std::find(recent, sources.end(), corner);
+        indices.push_back(shared - sources.begin());
+        if (shared != sources.end()) continue;
+        sources.push_back(corner);
+        vertices.push_back(_vertices[corner]);
+      }
+    }
+    return MakeMesh(std::move(vertices), std::move(indices));
+  }
+
+  std::vector<Vertex> _vertices;
+  std::vector<Triangle> _triangles;
 };
 
 }  // namespace
@@ -86,21 +95,23 @@ class Patchwork {
 void MergedScenery::Prepare(const Lighting& lighting) {
   if (std::exchange(_isMerged, true)) return;
   const Mat4 worldToRoot = glm::inverse(Object().WorldMatrix());
-  Patchwork patchwork;
-  for (MeshRenderer* renderer : Object().FindAllInChildren<MeshRenderer>()) {
-    if (renderer->_merged || !IsPlain(*renderer)) continue;
-    patchwork.Add(*renderer, worldToRoot * renderer->Object().WorldMatrix());
-    renderer->_merged = true;
-  }
-
+  const std::vector<MeshRenderer*> renderers = Object().FindAllInChildren<MeshRenderer>();
   std::vector<MeshPtr> meshes;
-  for (auto& [key, piece] : patchwork.pieces) {
-    meshes.push_back(MakeMesh(std::move(piece.vertices), std::move(piece.indices)));
-    _patches.push_back({meshes.back(), key.castsShadow});
-    _bounds.Include(meshes.back()->bounds);
+  for (const bool casting : {true, false}) {
+    Patchwork patchwork;
+    for (MeshRenderer* renderer : renderers) {
+      if (renderer->castsShadow != casting || renderer->_merged || !IsPlain(*renderer)) continue;
+      patchwork.Add(*renderer, worldToRoot * renderer->Object().WorldMatrix());
+      renderer->_merged = true;
+    }
+    for (const MeshPtr& mesh : patchwork.Cut()) {
+      _patches.push_back({mesh, casting});
+      _bounds.Include(mesh->bounds);
+      meshes.push_back(mesh);
+    }
   }
   if (paintsShade)
-    _shade = GroundShade::Bake(meshes, glm::conjugate(Object().Rotation()) * lighting.sun.toSun);
+    _shade = std::make_shared<GroundShade>(meshes, glm::conjugate(Object().Rotation()) * lighting.sun.toSun);
 }
 
 Bounds MergedScenery::WorldBounds() { return _bounds.Transformed(Object().WorldMatrix()); }
@@ -114,6 +125,6 @@ void MergedScenery::Draw(PaintList& list, const Pass& pass, const Bounds&) {
                            .material = &material,
                            .placement = placement,
                            .bounds = bounds,
-                           .groundShade = _shade ? &*_shade : nullptr});
+                           .groundShade = _shade});
   }
 }

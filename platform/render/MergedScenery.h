@@ -3,11 +3,13 @@
 // only the root may move or be switched off; whatever else moves, breaks or hides belongs outside it.
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <vector>
 
-#include "platform/render/GroundShade.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
+
+struct GroundShade;
 
 class MergedScenery : public Renderer {
  public:
@@ -27,5 +29,5 @@ class MergedScenery : public Renderer {
   bool _isMerged = false;
   std::vector<Patch> _patches;
   Bounds _bounds;
-  std::optional<GroundShade> _shade;
+  std::shared_ptr<const GroundShade> _shade;
 };

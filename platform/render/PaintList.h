@@ -23,7 +23,7 @@ struct MeshDraw {
   int boneCount = 0;
   Color outlineColor = kTransparent;
   float outlineWidth = 0;  // as a share of the picture's height
-  const GroundShade* groundShade = nullptr;
+  std::shared_ptr<const GroundShade> groundShade;
 };
 
 // A corner of an unlit, blended quad. The colour is premultiplied, so one with no alpha only adds light.

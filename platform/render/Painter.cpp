@@ -16,16 +16,11 @@ namespace {
 using gl::Target;
 
 // Cast shadows cover a ball this large, most of it ahead of the camera.
-constexpr float kShadowRadius = 24;
-constexpr float kShadowLead = 18;
+constexpr float kShadowRadius = 20;
+constexpr float kShadowLead = 15;
 constexpr float kShadowDepth = 60;  // towards the sun and away from it
 
 constexpr Color kWithoutCamera = Color::Hex(0x2A1A12);
-
-bool DrawsInSoftware() {
-  const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return device.starts_with("llvmpipe") || device.starts_with("softpipe");
-}
 
 // It moves in whole texels, or the shadows' edges would crawl as the camera turns.
 Viewpoint SunView(const Viewpoint& view, Vec3 toSun, float texelMetres) {
@@ -41,11 +36,11 @@ Viewpoint SunView(const Viewpoint& view, Vec3 toSun, float texelMetres) {
 
 class Painter::Passes {
  public:
-  void PaintWorld(const Camera& camera) {
+  void PaintWorld(const Camera& camera, bool mayMultisample) {
     const Display& display = Service<Display>();
     const Quality& quality = display.ActiveQuality();
     const gl::Size size = glm::max(gl::Size{display.size * quality.resolution}, 1);
-    const bool multisampled = quality.smoothEdges && !_inSoftware;
+    const bool multisampled = quality.smoothEdges && mayMultisample;
     const gl::BoundSurface screen;
 
     const Target& world =
@@ -123,7 +118,6 @@ class Painter::Passes {
     }
   }
 
-  const bool _inSoftware = DrawsInSoftware();
   PaintList _list;
   std::optional<Target> _world;
   std::optional<Target> _resolved;
@@ -138,7 +132,7 @@ void Painter::PaintScreen() {
   const gl::Size size{Service<Display>().size};
   glViewport(0, 0, size.x, size.y);
   if (const Camera* camera = Service<Stage>().ScreenCamera()) {
-    _passes->PaintWorld(*camera);
+    _passes->PaintWorld(*camera, mayMultisample);
   } else {
     _passes->brush.Clear(kWithoutCamera);
   }
@@ -153,10 +147,10 @@ Bitmap Painter::Screenshot() {
   PaintScreen();
 
   Bitmap shot{paper.size.x, paper.size.y};
-  for (int row = 0; row < shot.height; ++row) {
-    glReadPixels(0, shot.height - 1 - row, shot.width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                 &shot.bytes[4u * row * shot.width]);
-  }
+  glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, shot.bytes.data());
+  const auto rowAt = [&](int row) { return shot.bytes.begin() + 4 * row * shot.width; };
+  for (int row = 0; row < shot.height / 2; ++row)
+    std::swap_ranges(rowAt(row), rowAt(row + 1), rowAt(shot.height - 1 - row));
   for (size_t alpha = 3; alpha < shot.bytes.size(); alpha += 4) shot.bytes[alpha] = 255;
   return shot;
 }

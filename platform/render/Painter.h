@@ -29,6 +29,9 @@ class Painter : public Referent {
   // Since the last PaintScreen began.
   DrawCounts Counts() const;
 
+  // Without it, edges are smoothed in a coarser way that takes a software rasteriser half the time.
+  bool mayMultisample = true;
+
  private:
   class Passes;
   std::unique_ptr<Passes> _passes;

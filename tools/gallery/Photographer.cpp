@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
+
 #include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -58,11 +60,24 @@ std::vector<Vec3> ViewsOf(const Exhibit& exhibit, const ShootOptions& options) {
   return views;
 }
 
-void Shoot(const std::string& name, std::vector<Bitmap>& pictures) {
+// The quickest of several, which leaves out first uses and whatever else the machine is busy with.
+float MillisecondsToDraw() {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kTries = 20;
+  Clock::duration best = Clock::duration::max();
+  for (int i = 0; i < kTries; ++i) {
+    const Clock::time_point start = Clock::now();
+    TakeScreenshot();
+    best = std::min(best, Clock::now() - start);
+  }
+  return std::chrono::duration<float, std::milli>(best).count();
+}
+
+void Shoot(const std::string& name, const ShootOptions& options, std::vector<Bitmap>& pictures) {
   pictures.push_back(TakeScreenshot());
   const DrawCounts counts = Service<Painter>().Counts();
-  fmt::print("{:3}  {:40} {:6} triangles {:4} draw calls\n", pictures.size(), name, counts.triangles,
-             counts.drawCalls);
+  fmt::print("{:3}  {:40} {:6} triangles {:4} draw calls{}\n", pictures.size(), name, counts.triangles,
+             counts.drawCalls, options.timed ? fmt::format(" {:6.1f} ms", MillisecondsToDraw()) : "");
 }
 
 }  // namespace
@@ -83,7 +98,7 @@ void Photograph(const Exhibit& exhibit, const ShootOptions& options, std::vector
   for (const float moment : exhibit.moments) {
     while (Time::Now() < moment + kFrame / 2) runtime.RunFrame(kFrame);
     if (!ourCamera) {
-      Shoot(exhibit.name, pictures);
+      Shoot(exhibit.name, options, pictures);
       continue;
     }
     if (!focus) {
@@ -95,7 +110,7 @@ void Photograph(const Exhibit& exhibit, const ShootOptions& options, std::vector
       Frame(*ourCamera, *focus, angles);
       // The sun keeps its usual place behind the viewer's shoulder.
       if (ourSun) ourSun->Object().SetRotation(FromEuler({0, angles.y, 0}) * LookRotation(-Sunlight{}.toSun));
-      Shoot(exhibit.name, pictures);
+      Shoot(exhibit.name, options, pictures);
     }
   }
 }

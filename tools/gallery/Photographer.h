@@ -8,6 +8,7 @@ struct ShootOptions {
   int width = 432;
   bool shadows = false;
   bool around = false;
+  bool timed = false;
 };
 
 // Appends the pictures, and prints a line for each with what it cost to draw.

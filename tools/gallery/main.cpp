@@ -38,6 +38,7 @@ int main(int argc, char** argv) try {
       ->capture_default_str();
   app.add_flag("-s,--shadows", options.shadows, "Let the sun cast shadows");
   app.add_flag("-a,--around", options.around, "Look at each exhibit from four sides");
+  app.add_flag("-t,--time", options.timed, "Also measure how long each picture takes to draw");
   CLI11_PARSE(app, argc, argv);
 
   std::vector<Bitmap> pictures;

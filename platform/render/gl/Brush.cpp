@@ -181,27 +181,24 @@ void Brush::DrawLit(const PaintList& list, const MeshDraw& draw, const Setting& 
   SetMaterial(program, material);
   program.Set("eye", setting.view.eye);
   if (material.texture) {
-    BindTexture(program, "picture", kPictureUnit,
-                TextureOf(material.texture, UploadedTexture::Use::Repeating));
+    BindTexture(program, "picture", kPictureUnit, _textures.Of(material.texture).Texture());
   }
   if (const auto& shadows = setting.shadows) {
     BindTexture(program, "shadowMap", kShadowUnit, shadows->depthTexture);
     program.Set("sunViewProjection", shadows->viewProjection);
     program.Set("shadowTexel", Vec2{1.f / shadows->resolution, shadows->texelMetres});
   }
-  if (const GroundShade* shade = draw.groundShade) {
-    BindTexture(program, "groundShade", kGroundShadeUnit,
-                TextureOf(shade->map, UploadedTexture::Use::Lookup));
-    program.Set("groundShadeArea", Vec4{shade->corner, shade->size});
-    program.Set("groundShadeHeights",
-                Vec2{GroundShade::kLowest, GroundShade::kHighest - GroundShade::kLowest});
+  if (draw.groundShade) {
+    BindTexture(program, "groundShade", kGroundShadeUnit, _textures.Of(draw.groundShade).Texture());
+    const Vec2 size = Vec2{GroundShade::kColumns, GroundShade::kRows} * GroundShade::kCellSize;
+    program.Set("groundShadeArea", Vec4{GroundShade::kCorner, size});
   }
   HideFaces(GL_BACK, draw);
   DrawMesh(list, draw, program, setting.view);
 }
 
 void Brush::DrawOutline(const PaintList& list, const MeshDraw& draw, const Viewpoint& view) {
-  _meshes.Of(draw.mesh, *draw.mesh).PrepareOutline(*draw.mesh);
+  _meshes.Of(draw.mesh).PrepareOutline(*draw.mesh);
   Program& program = Use("mesh", SwitchesFor(draw, "OUTLINE"));
   program.Set("eye", view.eye);
   program.Set("outlineColor", draw.outlineColor);
@@ -217,7 +214,7 @@ void Brush::DrawMesh(const PaintList& list, const MeshDraw& draw, Program& progr
   } else {
     program.Set("placement", draw.placement);
   }
-  _meshes.Of(draw.mesh, *draw.mesh).Draw();
+  _meshes.Of(draw.mesh).Draw();
   counts.triangles += draw.mesh->TriangleCount();
   ++counts.drawCalls;
 }
@@ -250,8 +247,7 @@ void Brush::DrawQuads(const PaintList& list, const Viewpoint& view) {
     const auto& texture = (*run)->texture;
     int count = 0;
     for (; run != _runOrder.end() && (*run)->texture == texture; ++run) count += (*run)->cornerCount;
-    BindTexture(program, "picture", kPictureUnit,
-                TextureOf(texture ? texture : _marks, UploadedTexture::Use::Repeating));
+    BindTexture(program, "picture", kPictureUnit, _textures.Of(texture ? texture : _marks).Texture());
     glDrawArrays(GL_TRIANGLES, first, count);
     first += count;
     ++counts.drawCalls;
@@ -273,10 +269,6 @@ Program& Brush::Use(std::string_view shader, std::vector<std::string_view> switc
       _programs.try_emplace(switches, shader, std::span{switches}.first(switches.size() - 1)).first->second;
   program.Use();
   return program;
-}
-
-unsigned Brush::TextureOf(const std::shared_ptr<const Bitmap>& bitmap, UploadedTexture::Use use) {
-  return _textures.Of(bitmap, *bitmap, use).Texture();
 }
 
 }  // namespace gl

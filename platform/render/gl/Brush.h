@@ -60,7 +60,6 @@ class Brush {
   void DrawMesh(const PaintList& list, const MeshDraw& draw, Program& program, const Viewpoint& view);
   void CoverSurface();
   Program& Use(std::string_view shader, std::vector<std::string_view> switches = {});
-  unsigned TextureOf(const std::shared_ptr<const Bitmap>& bitmap, UploadedTexture::Use use);
 
   std::map<std::vector<std::string_view>, Program> _programs;  // by switches, then the shader's name
   CopyCache<UploadedMesh> _meshes;

@@ -7,6 +7,7 @@
 
 #include "platform/math/Numbers.h"
 #include "platform/render/Bitmap.h"
+#include "platform/render/GroundShade.h"
 
 namespace gl {
 namespace {
@@ -75,7 +76,7 @@ void UploadedMesh::Draw() const {
   glDrawElements(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
-UploadedTexture::UploadedTexture(const Bitmap& bitmap, Use use) {
+UploadedTexture::UploadedTexture(const Bitmap& bitmap) {
   std::vector<std::uint8_t> bytes(bitmap.bytes.size());
   const size_t rowSize = 4u * bitmap.width;
   for (int row = 0; row < bitmap.height; ++row) {
@@ -87,14 +88,18 @@ UploadedTexture::UploadedTexture(const Bitmap& bitmap, Use use) {
   glBindTexture(GL_TEXTURE_2D, _texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                bytes.data());
-  if (use == Use::Repeating) {
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  } else {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  }
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+UploadedTexture::UploadedTexture(const GroundShade& shade) {
+  glGenTextures(1, &_texture);
+  glBindTexture(GL_TEXTURE_2D, _texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RG16F, GroundShade::kColumns, GroundShade::kRows, 0, GL_RG, GL_FLOAT,
+               shade.cells.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 UploadedTexture::~UploadedTexture() { glDeleteTextures(1, &_texture); }

@@ -7,6 +7,7 @@
 #include "platform/render/Mesh.h"
 
 struct Bitmap;
+struct GroundShade;
 
 namespace gl {
 
@@ -14,11 +15,11 @@ namespace gl {
 template <class Copy>
 class CopyCache {
  public:
-  template <class Original, class... Args>
-  Copy& Of(const std::shared_ptr<Original>& original, const Args&... args) {
+  template <class Original>
+  Copy& Of(const std::shared_ptr<Original>& original) {
     Entry& entry = _entries[original.get()];
     // An expired entry belonged to an earlier object at the same address.
-    if (entry.original.expired()) entry = {original, std::make_unique<Copy>(args...)};
+    if (entry.original.expired()) entry = {original, std::make_unique<Copy>(*original)};
     return *entry.copy;
   }
 
@@ -53,12 +54,11 @@ class UploadedMesh {
   int _indexCount;
 };
 
-// Premultiplied, with v = 0 at the bottom.
 class UploadedTexture {
  public:
-  enum class Use { Repeating, Lookup };
-
-  UploadedTexture(const Bitmap& bitmap, Use use);
+  // Premultiplied and repeating, with v = 0 at the bottom.
+  explicit UploadedTexture(const Bitmap& bitmap);
+  explicit UploadedTexture(const GroundShade& shade);
   UploadedTexture(const UploadedTexture&) = delete;
   UploadedTexture& operator=(const UploadedTexture&) = delete;
   ~UploadedTexture();
