@@ -1,6 +1,8 @@
+#include "platform/render/Camera.h"
 #include "platform/storage/AssetFiles.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ElementTree.h"
+#include "platform/ui/TargetIndicator.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "platform/ui/draw/Brush.h"
@@ -124,6 +126,28 @@ TEST_F(UiDrawingTest, LikeRowsShareBatchesButWhatOverlapsKeepsItsOrder) {
 
   AddRect(canvas.Object(), "Toast").Object().Add<UiImage>(BoxStyle{.radius = 20});
   EXPECT_THAT(Paints(), ElementsAre(PaintKind::Box, PaintKind::Sprite, PaintKind::Glyph, PaintKind::Box));
+}
+
+TEST_F(UiDrawingTest, ATargetHasOneMarkInViewAndOneArrowOutOfIt) {
+  Make<Camera>().Object().tag = "MainCamera";
+  auto& display = AddRect(canvas.Object(), "Indicators", {}, {1000, 2000}).Object().Add<IndicatorDisplay>();
+  SceneObject& enemy = CreateObject("Enemy");
+  auto& mark = enemy.Add<TargetIndicator>(TargetIndicator::Kind::OnScreen);
+  auto& arrow = enemy.Add<TargetIndicator>(TargetIndicator::Kind::OffScreen);
+  for (TargetIndicator* indicator : {&mark, &arrow, &mark, &arrow}) indicator->AddDisplay(display);
+
+  enemy.SetPosition({0, 0, 10});
+  ASSERT_EQ(display.Marks().size(), 1);
+  EXPECT_EQ(display.Marks()[0].indicator, &mark);
+
+  enemy.SetPosition({1, 0, -10});
+  ASSERT_EQ(display.Marks().size(), 1);
+  EXPECT_EQ(display.Marks()[0].position, Vec2(500 - arrow.size / 2, 0));
+  EXPECT_NEAR(display.Marks()[0].degrees, -90, 0.01);
+
+  Destroy(enemy);
+  RunFrames();
+  EXPECT_TRUE(display.Marks().empty());
 }
 
 TEST_F(UiDrawingTest, EveryIconHasInkAndAMissingOneIsRefused) {

@@ -1,4 +1,5 @@
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/ScrollView.h"
@@ -96,6 +97,24 @@ TEST_F(UiTouchTest, HitsFollowScaleAndRotation) {
   EXPECT_FALSE(HitAt({80, 0}).control);
   button.SetLocalScale(0);
   EXPECT_FALSE(HitAt({0, 0}).control);
+}
+
+TEST_F(UiTouchTest, AButtonInTheWorldIsHitWhereTheCameraShowsIt) {
+  Camera& camera = Make<Camera>();
+  camera.Object().tag = "MainCamera";
+  camera.Object().SetEuler({10, 80, 0});
+  SceneObject& sign = CreateObject("Sign");
+  sign.SetPosition({10, 0, 1});
+  sign.Add<Canvas>(WorldPlacement{});
+  const UiButton& button = AddButton(sign, "sign", {0, 150});
+
+  const Vec2 seen = camera.WorldToScreen(sign.Position() + camera.Object().Up() * 1.5f);
+  EXPECT_LT(glm::distance(interface.ScreenPointOf(button.Object()), seen), 0.1);
+  EXPECT_EQ(interface.HitAt(seen).control.Get(), &button);
+  EXPECT_FALSE(interface.IsOver(camera.WorldToScreen(sign.Position())));
+
+  sign.SetPosition(-sign.Position() - camera.Object().Up() * 3.f);
+  EXPECT_FALSE(interface.IsOver(seen)) << "it is behind the camera";
 }
 
 TEST_F(UiTouchTest, ADragFromAButtonScrollsCoastsAndStopsAtTheEnd) {

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kSmallestIcon = 16;
-constexpr int kLargestIcon = 1024;
+constexpr int kLargestIcon = 2048;
 constexpr int kBlurCopies = 8;
 constexpr float kBlurCopyAlpha = 0.3f;
 constexpr float kTiny = 1e-4f;
@@ -45,7 +45,9 @@ Brush Brush::Cut(Vec2 point, Vec2 towards, float fadeWidth) const {
 }
 
 void Brush::DrawBox(const Area& area, const BoxStyle& style, Color color) const {
-  if (style.lip <= 0 || blur > 0) return DrawBoxLayer(area, style, color);
+  const bool isSilhouette = wash.a >= 1 && style.color.a > 0;
+  if (isSilhouette) return DrawBoxLayer(area, {.color = style.color, .radius = style.radius}, color);
+  if (style.lip <= 0) return DrawBoxLayer(area, style, color);
 
   BoxStyle base = style;
   base.color = style.lipColor;
