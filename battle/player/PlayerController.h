@@ -36,7 +36,7 @@ class OstraAnalytics;
 class PathAgent;
 class PlayerTrigger;
 class SaveLoadManager;
-class SkinnedMeshRenderer;
+class SkinnedRenderer;
 class TweenPlayer;
 class UiButton;
 class UiImage;
@@ -52,6 +52,8 @@ class KRV_Instantiate_Pooler;
 
 class PlayerController : public Component {
  public:
+  static constexpr int kGroundLayer = 6;
+
   // ---- The rig and its peers
 
   Ref<Animator> _animator;  // of the body
@@ -208,7 +210,7 @@ class PlayerController : public Component {
   Ref<SceneObject> _zoomCameraWeaponRoot;
   Ref<SceneObject> _weaponRoot;
   Ref<SceneObject> _weaponRootLeft;
-  Ref<SkinnedMeshRenderer> _armMesh;
+  Ref<SkinnedRenderer> _armMesh;
 
   Ref<SceneObject> _focusButton;
   Ref<SceneObject> aimCancelButton;
@@ -218,6 +220,7 @@ class PlayerController : public Component {
   Ref<SceneObject> _DeadEyeImage;
   Ref<UiImage> _focusPistolShooting;  // the vignette
   std::vector<Ref<SceneObject>> DisableTheseObjectWhenZoom;
+  Event<Ref<SceneObject>> SettingOff;  // for that cover
 
   void MoveAnotherPoint(Ref<SceneObject> cover);
   void SetPositionCharacter(const SceneObject& seat);
@@ -347,7 +350,10 @@ class PlayerController : public Component {
   void OnStart() override;
   void OnFrame() override;
 
+  static constexpr int kEndlessClip = 9999999;
+
   void ShowShot();
+  void ShowGun(int index);
   Routine DelayNexFrameForShooting();
 
   void UpdateCrosshair();

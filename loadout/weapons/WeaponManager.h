@@ -140,7 +140,6 @@ class WeaponManager : public Component {
  private:
   void OnWake() override { LoadSelectedAndUnlockWeapons(); }
   void OnEnable() override;
-  void OnDisable() override;
   void OnStart() override;
 
   int FirstForSaleAbove(const std::string& selectedName, WeaponType kind);
