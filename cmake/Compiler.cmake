@@ -25,6 +25,11 @@ if(DUSTVANE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Thin archives name their object files rather than copy them.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)

@@ -14,6 +14,10 @@ function(dustvane_precompile target)
   target_precompile_headers(${target} PRIVATE <algorithm> <array> <cmath> <coroutine> <cstdint> <functional>
     <map> <memory> <optional> <span> <stdexcept> <string> <string_view> <utility> <variant> <vector>
     <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+  # The compiler cache reads this in place of the compiled header, which is too large to hash for every file.
+  get_target_property(headers ${target} PRECOMPILE_HEADERS)
+  file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum
+    CONTENT "${headers} fmt ${fmt_VERSION} gtest ${GTest_VERSION}")
 endfunction()
 
 function(dustvane_library target)
