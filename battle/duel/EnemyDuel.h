@@ -5,7 +5,7 @@
 
 #include "platform/scene/Component.h"
 
-class SkinnedMeshRenderer;
+class SkinnedRenderer;
 
 class EnemyDuel : public Component {
  public:
@@ -14,7 +14,7 @@ class EnemyDuel : public Component {
   Ref<SceneObject> handWeapon;
   Ref<SceneObject> bellWeapon;  // in the belt
   std::vector<Ref<SceneObject>> RandomHats;
-  std::vector<Ref<SkinnedMeshRenderer>>
+  std::vector<Ref<SkinnedRenderer>>
       Bodies;  // the base, then up to six variants; the second replaces the base
 
  private:

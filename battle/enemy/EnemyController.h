@@ -2,9 +2,11 @@
 // behaviour graph decides when he shoots, by playing the animation that calls Fire.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Layers.h"
@@ -116,10 +118,11 @@ class EnemyController : public Component {
  private:
   void OnStart() override;
   void AdoptBody(const EnemyChild& body);
-  bool HasClearLineTo(const PlayerController& player) const;
+  // Where the line from his muzzle to the eye of the player is blocked.
+  std::optional<Vec3> ObstacleBefore(const PlayerController& player) const;
   void CountKill() const;
   Routine FreezeRagdollLater();
-  Routine WeaponDestroyer(Ref<SceneObject> gun);
+  void WeaponDestroyer(SceneObject& gun);
 
   Tween _aimTween;
 };

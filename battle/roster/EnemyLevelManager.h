@@ -151,6 +151,7 @@ class EnemyLevelManager : public Component {
   Routine RaiseLater(Event<> event);
   Routine RaiseAllDeadLate();
 
+  static void ShowNumber(Ref<UiText> text, int number);
   int LevelNumber() const;
   void ShowChapter() const;
   void ShowMission() const;

@@ -62,7 +62,7 @@ class WaveSpawner : public Component {
 
  private:
   void OnWake() override { CreateSpawnList(); }
-  void SpawnInto(::EnemySpawnList& slot);
+  void SpawnInto(::EnemySpawnList& slot, const ObjectTemplate& kind, SceneObject& entrance);
   SceneObject& NextCoverFor(const StateController& brain);
   void SetOffRider(SceneObject& copy) const;
   Routine OutlineLater(Ref<EnemyController> enemy);

@@ -25,6 +25,8 @@ class PathAgent : public Component {
   void SetDestination(Vec3 destination);
   // Its destination is wherever `target` is, until another is set.
   void Follow(SceneObject& target);
+  // What it follows, if anything.
+  SceneObject* Target() const { return _target.Get(); }
   std::optional<Vec3> Destination() const { return _destination; }
   // Puts the object there, standing still. Its path is dropped and its destination kept.
   void Teleport(Vec3 position);
@@ -38,6 +40,8 @@ class PathAgent : public Component {
   // Along its path, on the level. Infinite without a path.
   float RemainingDistance() const;
   Vec3 Velocity() const { return _velocity; }
+  // The level part of its velocity.
+  float GroundSpeed() const { return glm::length(Flattened(_velocity)); }
   // The velocity that it is working up to.
   Vec3 DesiredVelocity() const;
 
