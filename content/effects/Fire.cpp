@@ -139,8 +139,8 @@ void BurningFuse(SceneObject& object) {
 
 void HoofDust(SceneObject& object) {
   PlayAlways(object, {{.mark = Mark::Puff,
-                       .perSecond = 12,
-                       .life{0.5f, 0.9f},
+                       .perSecond = 18,
+                       .life{0.6f, 1},
                        .offset{0, 0.12f, -0.4f},
                        .scatter{0.35f, 0.05f, 0.6f},
                        .direction{0, 0.18f, -1},

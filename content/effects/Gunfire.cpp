@@ -21,7 +21,7 @@ void AddMuzzleFlash(SceneObject& object, float size, float life) {
                     .growth = 2.2f,
                     .spin = 80,
                     .upright = true,
-                    .colors{kGunSmoke.WithAlpha(0.45f)},
+                    .colors{kGunSmoke.WithAlpha(0.3f)},
                     .fadeFrom = 0.1f};
   const Spray tongues{.mark = Mark::Flame,
                       .facing = Facing::Motion,
@@ -61,7 +61,7 @@ void AddTracer(SceneObject& object, Color tail, float width, float duration) {
 
 }  // namespace
 
-void MuzzleFlash(SceneObject& object) { AddMuzzleFlash(object, 0.26f, 0.07f); }
+void MuzzleFlash(SceneObject& object) { AddMuzzleFlash(object, 0.19f, 0.07f); }
 void DistantMuzzleFlash(SceneObject& object) { AddMuzzleFlash(object, 0.7f, 0.11f); }
 
 void Tracer(SceneObject& object) { AddTracer(object, kFlameYellow, 0.04f, 0.09f); }

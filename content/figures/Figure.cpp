@@ -8,6 +8,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/Solvers.h"
 #include "platform/physics/Ragdoll.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneObject.h"
 
@@ -48,6 +49,7 @@ Figure BuildSkeleton(SceneObject& root) {
       AddSocket(figure[Bone::RightHand], kRightHandSocket, kHandSocketOffset, kHandSocketTurn);
   figure.holsterSocket =
       AddSocket(figure[Bone::RightThigh], "HolsterSocket", {0.117f, 0.04f, -0.035f}, {90, 0, 0});
+  root.Add<BlobShadow>().follow = figure[Bone::Hips];
   figure.animator = root.Add<Animator>();
   return figure;
 }

@@ -7,6 +7,7 @@
 #include "content/figures/Rig.h"
 #include "content/shapes/Shapes.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/scene/SceneObject.h"
 
 namespace {
@@ -180,6 +181,7 @@ Horse BuildHorse(SceneObject& root, HorseCoat coat) {
   constexpr float kSeatHeight = 1.6f;  // of a rider's hips
   const auto bones = AddBones(root, kJoints);
   AddSkin(root, "Coat", HorseMesh(coat), bones, kJoints);
+  root.Add<BlobShadow>(Vec2{1.3f, 3}, bones[kBody]);
   SceneObject& saddle = bones[kBody]->AddChild(
       "SaddleSocket", kUp * kSeatHeight - RestPosition(Bone::Hips) - kJoints[kBody].position);
   return {root, root.Add<Animator>(), bones[kBody], bones[kHead], saddle};

@@ -1,4 +1,5 @@
 // A soft dark spot on the ground that keeps a figure or a prop from floating while the sun casts no shadows.
+// What is carried by an object with a spot of its own, as a rider is, shows none.
 #pragma once
 
 #include "platform/render/Renderer.h"
