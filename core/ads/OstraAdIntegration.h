@@ -25,6 +25,10 @@ class ButtonAvailabilityCheck : public Component {
   void ShowLook(bool available);
   void ExplainNoInternet();
   void ExplainNoVideo();
+  static auto Explanation(bool ofTheNetwork) {
+    return ofTheNetwork ? &ButtonAvailabilityCheck::ExplainNoInternet
+                        : &ButtonAvailabilityCheck::ExplainNoVideo;
+  }
 };
 
 // The rewarded-video button: it requests a video and reports how that went through events, so that a screen
@@ -60,4 +64,5 @@ class OstraAdIntegration : public Component {
   void OnDisable() override;
 
   void CheckInternet();
+  void ShowAvailable(bool available, bool ofTheNetwork);
 };

@@ -65,4 +65,6 @@ class OstraAnalytics : public Component {
   int LevelNumber() const;
   void ReportCheckpoint(std::string_view ordinal, bool& reported);
   Routine AskForCheckpointInterstitial(std::string placement);
+
+  int _killsAtLastCheckpoint = -1;
 };

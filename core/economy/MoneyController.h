@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -127,6 +129,8 @@ class MoneyController : public Component {
   UiText& TextOf(MoneyType type) const;
   void ShowCounter(MoneyType type);
   void ShowCounters(bool moneyAndStars, bool hammersAndKeys);
+  // Calls `show` in every frame, the last time with a share of 1.
+  static Routine CountOver(float duration, std::function<void(double share)> show);
   Routine CountDown(MoneyType type, int spent, float duration, float delay);
   void FlyAndCountDown(MoneyType type, UIAnimation& flight, SceneObject& target, int spent, int icons);
 
@@ -137,6 +141,8 @@ class MoneyController : public Component {
   Routine CountUpEarnings();
   Routine FlyRewardIcons(int killMoney, int totalMoney);
   Routine Pay(int money, float delay);
+  std::optional<int> TotalWith(MoneyType type, int amount) const;
+  void ShowOnTheWay(MoneyType type, int amount, double share);
   void Credit(MoneyType type, int amount);
 
   bool _claimStarted = false;

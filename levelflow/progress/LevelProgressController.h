@@ -84,6 +84,6 @@ class LevelProgressController : public Component {
   void AddBossIcon();
   void AddPortrait();
   void AddMarker(UiImage& icon, Ref<Sprite> sprite, float scale, float height);
-  Routine PlaceMarker(Ref<UiImage> marker, Ref<SceneObject> icon, float scale, float height);
+  Routine PlaceMarker(Ref<UiImage> marker, Ref<SceneObject> icon, float height);
   void AddRestartArrow(SceneObject& icon);
 };

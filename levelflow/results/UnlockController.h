@@ -162,7 +162,7 @@ class UnlockController : public Component {
   // The first win screen.
   void SetStat();
   void AwardLeagueXP();
-  Routine ShowMultiplierVideo();
+  void ShowMultiplierVideo();
   void EndMultiplierVideo(std::string_view outcome);
   void GrantHouseBooster();
 
@@ -182,4 +182,5 @@ class UnlockController : public Component {
 
   bool _levelDecided = false;  // won or skipped
   bool _claimed = false;
+  bool _hotVideo = false;
 };

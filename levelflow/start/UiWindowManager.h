@@ -222,6 +222,7 @@ class UiWindowManager : public Component {
   void ApplyDuelLayout();
 
   // The level start.
+  int OfferedPick() const;
   void ShowPickChoice(SceneObject& card);
   void AcceptPick();
   void GrantPick();
@@ -234,5 +235,6 @@ class UiWindowManager : public Component {
   Routine ShowDefeatedBoss();
   void GrantBossKey();
 
+  bool _battlePressed = false;
   bool _levelStarted = false;
 };
