@@ -14,7 +14,7 @@ struct Daylight {
   float sunHeight = 35;  // degrees above the horizon
   // Degrees to the right of the way the player faces. The sun stays behind the player, so that it
   // lights the enemies' faces.
-  float sunBearing = -135;
+  float sunBearing = -152;
   Color clouds = Color::Hex(0xFFF8EC);
   bool lampsLit = false;
   bool starry = false;

@@ -11,7 +11,8 @@ namespace {
 constexpr float kHorizonRadius = 100;
 constexpr float kAnkleHeight = 0.42f;  // anything lower is in nobody's way
 constexpr float kLaneHalfWidth = 1.3f;
-constexpr float kCameraRoom = 5;  // behind a seat or the start
+constexpr float kCameraRoom = 5;   // behind a seat or the start
+constexpr float kClearAhead = 30;  // nothing grows out of an enemy's head
 constexpr int kTries = 8;
 
 // The ground that something takes up: a turned rectangle.
@@ -84,6 +85,7 @@ class Dresser {
   void KeepClear(const FightDescription& fight) {
     const Placement& seat = fight.cover.seat;
     _lanes.push_back(Lane(seat.position, seat.ToWorld({0, 0, -kCameraRoom}), 1.6f * kLaneHalfWidth));
+    _lanes.push_back(Lane(seat.position, seat.ToWorld({0, 0, kClearAhead})));
     for (const Vec3& target : TargetsOf(fight)) _lanes.push_back(Lane(seat.position, target));
     for (const EnemyDescription& enemy : fight.enemies) {
       for (std::size_t i = 0; i < enemy.route.size(); ++i) {
@@ -126,7 +128,7 @@ class Dresser {
                                  {position, bearing + unevenness * _dice.Spread(40)},
                                  1 + unevenness * _dice.Spread(0.2f)};
       const Plot plot = PlotOf(prop);
-      if (InALane(plot) || (_level.IsRide() && BlocksTheRide(plot))) continue;
+      if (InALane(plot)) continue;
       if (ring.radius > kHorizonRadius) {
         _dressing.horizon.push_back(prop);
       } else {
@@ -135,8 +137,6 @@ class Dresser {
       }
     }
   }
-
-  static bool BlocksTheRide(const Plot& plot) { return Lane({0, 0, -200}, {0, 0, 270}, 10).Overlaps(plot); }
 
   PropDescription Pick(const Setting::Scatter& scatter, Vec3 position, float builtYaw) {
     const std::string model(_dice.Pick(scatter.models));
@@ -148,13 +148,17 @@ class Dresser {
   void StrewAhead(const Setting::Scatter& scatter, const Placement& seat) {
     constexpr float kSpread = 45;
     constexpr float kTurnedToStreet = 40;
+    // The level's file chooses the buildings in the middle of the picture.
+    const Plot composedView = Lane(seat.position, seat.ToWorld({0, 0, 50}), 4);
     for (int i = 0; i < scatter.count; ++i) {
       for (int attempt = 0; attempt < kTries; ++attempt) {
         const float bearing = _dice.Spread(kSpread) + _dice.Spread(kSpread);
         const float distance = _dice.Between(scatter.nearest, scatter.farthest);
         const Vec3 position = Placement{seat.position, seat.yaw + bearing}.ToWorld({0, 0, distance});
         const float builtYaw = seat.yaw + kTurnedToStreet * std::round(bearing / (kTurnedToStreet / 2)) / 2;
-        if (TryToAdd(Pick(scatter, Flattened(position), builtYaw))) break;
+        const PropDescription prop = Pick(scatter, Flattened(position), builtYaw);
+        if (scatter.built && composedView.Overlaps(PlotOf(prop))) continue;
+        if (TryToAdd(prop)) break;
       }
     }
   }
@@ -171,19 +175,40 @@ class Dresser {
     }
   }
 
+  // What would surround a level runs along both sides of a ride.
+  void LineTheRoad(const Setting::Ring& ring) {
+    constexpr float kAside = 21;
+    constexpr float kScale = 1.55f;  // fewer and larger, since so many are in view at once
+    for (const float side : {-1.0f, 1.0f}) {
+      for (float z = 0; z < ground::kPeriod; z += ring.pitch * kScale) {
+        const Vec3 position{side * (kAside + _dice.Spread(ring.jitter / 2)), 0, z};
+        _dressing.near.push_back({std::string(_dice.Pick(ring.models)), {position, side * 90}, kScale});
+      }
+    }
+  }
+
   void DressRide(const Setting& setting) {
     constexpr float kRoadHalfWidth = 6.5f;
-    constexpr float kWidest = 34;
+    constexpr float kWidest = 30;
+    constexpr float kReachShare = 0.3f;
     _taken.clear();  // the level's own props travel with the player
     if (_level.kind == LevelKind::Train) LayTracks();
     _lanes = {Lane({0, 0, 0}, {0, 0, ground::kPeriod}, kRoadHalfWidth)};
+    for (const Setting::Ring& ring : setting.rings) {
+      if (ring.radius < kHorizonRadius) LineTheRoad(ring);
+    }
     for (const Setting::Scatter& scatter : setting.scatter) {
-      const float reach = std::min(scatter.farthest / 2, kWidest);
-      for (int i = 0; i < scatter.count; ++i) {
-        for (int attempt = 0; attempt < kTries; ++attempt) {
-          const Vec3 position{_dice.Spread(reach), 0, _dice.Between(0, ground::kPeriod)};
-          if (TryToAdd(Pick(scatter, position, position.x > 0 ? 90 : -90))) break;
-        }
+      StrewAlong(scatter, scatter.count * 2 / 3, std::min(scatter.farthest * kReachShare, kWidest));
+    }
+    // On a bare road, what flies past underfoot is what shows the speed.
+    if (_level.kind == LevelKind::Horse) StrewAlong(setting.scatter.back(), 90, kRoadHalfWidth / 2);
+  }
+
+  void StrewAlong(const Setting::Scatter& scatter, int count, float reach) {
+    for (int i = 0; i < count; ++i) {
+      for (int attempt = 0; attempt < kTries; ++attempt) {
+        const Vec3 position{_dice.Spread(reach), 0, _dice.Between(0, ground::kPeriod)};
+        if (TryToAdd(Pick(scatter, position, position.x > 0 ? 90 : -90))) break;
       }
     }
   }

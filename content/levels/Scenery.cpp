@@ -19,6 +19,9 @@ constexpr float kFieldReach = 48;  // from a level's centre to where the far cou
 constexpr float kTileSize = 16;
 constexpr float kHorseSpeed = 9;  // metres a second
 constexpr float kTrainSpeed = 11;
+// A ride's land, counted in periods of the ground from the player.
+constexpr int kFirstStretch = -2;
+constexpr int kLastStretch = 2;
 
 SceneObject& AddModel(SceneObject& parent, const PropDescription& prop, bool lampsLit) {
   SceneObject& object = parent.AddChild(prop.model, prop.place.position);
@@ -57,18 +60,27 @@ void AddStillLand(SceneObject& still, const LevelDescription& level, const groun
   }
 }
 
+// Small things are left out of the far stretches, where they would not show.
+int FarthestStretchOf(const PropDescription& prop) {
+  constexpr float kSmall = 2;
+  constexpr float kLarge = 8;
+  const Vec3 size = FindProp(prop.model)->bounds.Size();
+  const float length = std::max(size.y, size.z);
+  return length < kSmall ? 0 : length < kLarge ? 1 : kLastStretch;
+}
+
 // The same stretch several times over. It slides on by one stretch and jumps back, which does not show.
 void AddPassingLand(SceneObject& land, const LevelDescription& level, const Dressing& dressing,
                     const ground::Soil& soil, bool lampsLit) {
-  constexpr int kStretchesBehind = 2;
-  constexpr int kStretchesAhead = 3;
   SceneObject& stretches = land.AddChild("Stretches");
   stretches.Add<MergedScenery>().paintsShade = false;
-  for (int i = -kStretchesBehind; i < kStretchesAhead; ++i) {
+  for (int i = kFirstStretch; i <= kLastStretch; ++i) {
     SceneObject& stretch = stretches.AddChild("Stretch", {0, 0, static_cast<float>(i) * ground::kPeriod});
-    AddField(stretch, {-kFieldReach, 0}, {kFieldReach, ground::kPeriod}, soil);
+    if (i <= 0) AddField(stretch, {-kFieldReach, 0}, {kFieldReach, ground::kPeriod}, soil);
     if (level.kind == LevelKind::Horse) AddGround(stretch, ground::Ruts(ground::kPeriod, soil, true));
-    for (const PropDescription& prop : dressing.near) AddModel(stretch, prop, lampsLit);
+    for (const PropDescription& prop : dressing.near) {
+      if (i <= FarthestStretchOf(prop)) AddModel(stretch, prop, lampsLit);
+    }
   }
   auto& slide = land.Add<ObjectMovement>();
   slide.speed = level.kind == LevelKind::Horse ? kHorseSpeed : kTrainSpeed;

@@ -19,8 +19,8 @@ std::vector<Setting> MakeSettings() {
   const Setting::Scatter stones{{"rock", "rock", "agave", "bush"}, 26, 3, 34};
   const Setting::Scatter grass{{"grass", "grass", "pebbles"}, 70, 1, 22};
   const Setting::Scatter gravel{{"pebbles", "pebbles", "grass"}, 64, 1, 22};
-  constexpr Color kRedEarth = Color::Hex(0xDDA06A);
-  constexpr Color kPrairie = Color::Hex(0xD2B470);
+  constexpr Color kRedEarth = Color::Hex(0xDDAE7A);
+  constexpr Color kPrairie = Color::Hex(0xD6B674);
 
   return {
       {"town",
@@ -75,7 +75,7 @@ std::vector<Setting> MakeSettings() {
         stones,
         gravel}},
       {"fort",
-       kPrairie,
+       kSand,
        kDirt,
        {{{"palisade"}, 39, 7.9f}, {{"pine"}, 50, 6, 6}, buttes, tablelands},
        {{{"barracks", "tent", "tent", "watchtower"}, 6, 16, 30, true},

@@ -1,6 +1,7 @@
 // Things to crouch behind. They are all the same size, so that any of them can stand in front of any gunman.
 #include "content/models/Carpentry.h"
 #include "content/models/PropMakers.h"
+#include "content/shapes/Dice.h"
 
 using namespace carpentry;
 using namespace palette;
@@ -28,7 +29,8 @@ Prop Barrels() {
 }
 
 Shape Bale() {
-  Shape bale = BevelBox({0.95f, 0.5f, 0.75f}, 0.07f, kHay).Mottle(0.05f);
+  Shape bale =
+      BevelBox({0.95f, 0.5f, 0.75f}, 0.07f, kHay.Shaded(0.9f)).Mottle(0.05f).Smudge(-0.25f, 0.2f, 0.82f);
   return (bale += Box({0.04f, 0.51f, 0.76f}, kTimber).Move(0.22f, 0, 0).Pair()).Move(0, 0.24f, 0);
 }
 
@@ -38,43 +40,53 @@ Prop Hay() {
 }
 
 Prop Sacks() {
-  const Shape sack =
-      Lathe({{0, -0.36f}, {0.2f, -0.3f}, {0.23f, 0}, {0.2f, 0.3f}, {0, 0.36f}}, kCanvas.Shaded(0.88f), 6)
-          .Turn(0, 0, 90)
-          .Scale({1, 0.85f, 1.6f});
-  Shape wall = Shape(sack).Move(-0.62f, 0.16f, 0).Repeat(3, {0.62f, 0, 0});
-  wall += Shape(sack).Scale({1.25f, 1, 1}).Move(0.4f, 0.47f, 0).Pair();
-  wall += Shape(sack).Yaw(6).Move(0.31f, 0.78f, 0).Pair();
-  return Cover(wall.Mottle(0.04f), 1.5f, 0.6f);
+  constexpr Color kBurlap = Color::Hex(0xCDB385);
+  Shape sack = Lathe(
+      {{0, -0.34f}, {0.15f, -0.33f}, {0.22f, -0.18f}, {0.22f, 0.16f}, {0.13f, 0.3f}, {0, 0.33f}}, kBurlap, 6);
+  sack.Yaw(30).Turn(0, 0, 90).Scale({1, 0.9f, 1.5f}).Smudge(-0.2f, 0.1f, 0.78f);
+  Shape wall = Shape(sack).Move(-0.63f, 0.16f, 0).Repeat(3, {0.63f, 0, 0});
+  wall += Shape(sack).Scale({1.15f, 1, 1}).Turn(0, 5, -4).Move(0.37f, 0.47f, 0).Pair();
+  wall += Shape(sack).Turn(0, -8, -5).Move(0.32f, 0.78f, 0).Pair();
+  return Cover(wall.Mottle(0.03f), 1.4f, 0.6f);
 }
 
 Prop Boulder() {
-  Shape rocks = Rock({1.6f, kHeight, 0.95f}, kPaleRock, 3).Move(-0.1f, kHeight / 2, 0);
-  rocks += Rock({0.8f, 0.65f, 0.75f}, kRock, 8).Move(0.68f, 0.3f, -0.05f);
-  return Cover(rocks += Rock({0.45f, 0.3f, 0.4f}, kRock, 5).Move(-0.85f, 0.14f, -0.25f), 1.2f, 0.6f);
+  constexpr Color kWeathered = Color::Hex(0xB9805C);
+  Shape rocks = Rock({1.15f, kHeight, 0.9f}, kWeathered, 3).Move(-0.3f, kHeight / 2, 0);
+  rocks += Rock({0.95f, 0.85f, 0.8f}, kWeathered.Shaded(0.88f), 8).Move(0.42f, 0.42f, 0.03f);
+  rocks += Rock({0.5f, 0.34f, 0.4f}, kWeathered.Shaded(1.1f), 5).Move(0.1f, 0.16f, -0.38f);
+  return Cover(rocks, 1.3f, 0.6f);
 }
 
+// Firewood, stacked with its cut ends showing.
 Prop Logs() {
-  const Shape log = Cylinder(0.19f, 1.8f, kTimber, 6).PaintTop(kPalePlank).Mottle(0.08f).Turn(0, 0, 90);
-  Shape pile = Shape(log).Move(0, 0.17f, -0.18f).Repeat(2, {0.06f, 0, 0.36f});
-  pile += Shape(log).Mirror().Move(-0.05f, 0.48f, -0.17f).Repeat(2, {0.1f, 0, 0.34f});
-  pile += Shape(log).Move(0.04f, 0.78f, 0);
-  return Cover(pile += Post(0.9f, 0.09f, kDarkTimber).Move(0.6f, 0, -0.4f).Pair().Ring(2), 1.8f, 0.6f);
+  Dice dice(5);
+  const auto log = [&dice](float x, float y) {
+    Shape shape = Cylinder(1, 0.72f, kTimber, 7).Mottle(0.08f, dice.Seed()).Turn(90, 0, 0);
+    shape += Disc(0.8f, kPalePlank.Shaded(dice.Between(0.9f, 1.1f)), 7).Move(0, 0, -0.365f).Ring(2);
+    const float radius = dice.Between(0.17f, 0.21f);
+    return shape.Scale({radius, radius, 1}).Turn(0, 0, dice.Spread(40)).Move(x, y, dice.Spread(0.09f));
+  };
+  Shape pile;
+  for (const float x : {-0.57f, -0.19f, 0.19f, 0.57f}) pile += log(x, 0.17f);
+  for (const float x : {-0.38f, 0.0f, 0.38f}) pile += log(x, 0.48f);
+  for (const float x : {-0.19f, 0.19f}) pile += log(x, 0.79f);
+  return Cover(pile += Post(0.9f, 0.09f, kDarkTimber).Move(0.8f, 0, 0).Pair(), 1, 0.7f);
 }
 
 Prop LowWall() {
-  Shape wall = Extrusion({{-1, 0},
-                          {-1, 0.7f},
-                          {-0.72f, 0.72f},
-                          {-0.7f, kHeight},
-                          {0.55f, kHeight},
-                          {0.6f, 0.75f},
-                          {0.9f, 0.6f},
-                          {1.05f, 0}},
-                         0.5f, kAdobe);
-  Shape bricks = Panel(0.32f, 0.14f, kBrick).Move(-0.6f, 0.3f, -0.26f).Repeat(2, {0.18f, 0.17f, 0});
-  bricks += Panel(0.32f, 0.14f, kBrick).Move(0.4f, 0.62f, -0.26f);
-  return Cover(wall += bricks.Ring(2), 1.7f, 0.5f);
+  constexpr Vec3 kBlock{0.46f, 0.23f, 0.42f};
+  Shape wall;
+  float y = 0;
+  for (const auto& [left, count] : {std::pair{-0.72f, 4}, {-0.48f, 3}, {-0.72f, 4}, {-0.48f, 3}}) {
+    wall += Block(kBlock, kAdobe.Shaded(0.92f))
+                .Smudge(0, 0.2f, 0.88f)
+                .Move(left, y, 0)
+                .Repeat(count, {0.48f, 0, 0});
+    y += 0.24f;
+  }
+  wall.Mottle(0.06f) += Block({1.86f, 0.7f, 0.39f}, kAdobe.Shaded(0.8f));
+  return Cover(wall, 1.6f, 0.45f);
 }
 
 Prop Boards() {
@@ -89,14 +101,17 @@ Prop Boards() {
 }
 
 Prop Trough() {
-  Shape trough = Walls({1.8f, 0.75f, 0.75f}, Siding::Clapboard, kPlank).TwoSided().Move(0, 0.17f, 0);
+  Shape trough =
+      Walls({3.1f, 1.26f, 1.3f}, Siding::Logs, kPalePlank).TwoSided().Scale(0.58f).Move(0, 0.18f, 0);
+  trough += Block({0.07f, 0.74f, 0.78f}, kIron).Without(kUp).Move(0.45f, 0.17f, 0).Pair();
   trough += Panel(1.8f, 0.75f, kWater).Turn(90, 0, 0).Move(0, 0.82f, 0);
   return Cover(trough += Post(kHeight, 0.13f, kTimber).Move(0.87f, 0, 0.35f).Pair().Ring(2), 1.8f);
 }
 
 Prop OreCart() {
   Shape cart = Taper({1.2f, 0.6f}, {1.55f, 0.8f}, 0.6f, kRust).Move(0, 0.54f, 0);
-  cart += Box({1.62f, 0.08f, 0.86f}, kIron).Move(0, 0.8f, 0);
+  cart += Box({1.62f, 0.08f, 0.86f}, kIron).Move(0, 0.81f, 0);
+  cart += Taper({0.07f, 0.63f}, {0.07f, 0.83f}, 0.58f, kIron).Move(-0.4f, 0.53f, 0).Repeat(3, {0.4f, 0, 0});
   cart += Cylinder(0.2f, 0.08f, kBlackIron).Turn(90, 0, 0).Move(0.4f, 0.2f, 0.35f).Pair().Ring(2);
   cart += Rock({0.7f, 0.24f, 0.6f}, kStone, 2).Move(-0.3f, 0.87f, 0);
   return Cover(cart += Rock({0.55f, 0.22f, 0.5f}, kGold, 6).Move(0.35f, 0.87f, 0), 1.45f, 0.7f);

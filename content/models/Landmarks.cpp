@@ -148,16 +148,17 @@ Prop Adobe() {
 
 Prop Mission() {
   constexpr float kHeight = 4.4f;
+  constexpr Color kLimewash = Color::Hex(0xDCCBB0);
   Prop mission;
-  mission.shape = Walls({9, kHeight, 8}, Siding::Plaster, kCanvas).Move(0, 0, 4);
+  mission.shape = Walls({9, kHeight, 8}, Siding::Plaster, kLimewash).Move(0, 0, 4);
   mission.shape += Box({9.3f, 0.25f, 8.3f}, kBrick).Move(0, kHeight - 0.125f, 4);
   mission.shape +=
       Extrusion(
           {{0.6f, 0}, {2.4f, 0}, {2.2f, 0.9f}, {1.4f, 1.3f}, {1.2f, 2.6f}, {0, 3.3f}, {0, 2.4f}, {0.6f, 2}},
-          0.5f, kCanvas)
+          0.5f, kLimewash)
           .Move(0, kHeight, 0.25f)
           .Pair();
-  mission.shape += Block({1.2f, 0.9f, 0.5f}, kCanvas).Move(0, kHeight, 0.25f);
+  mission.shape += Block({1.2f, 0.9f, 0.5f}, kLimewash).Move(0, kHeight, 0.25f);
   mission.shape +=
       Lathe({{0, 0}, {0.4f, 0}, {0.28f, 0.2f}, {0.2f, 0.6f}, {0, 1}}, kBrass).Move(0, kHeight + 1.4f, 0.25f);
   mission.shape += Door(2, 2.3f, kTimber, kBrick);

@@ -17,7 +17,7 @@ Prop CartTrack() {
 // A timbered adit in a face of rock, with a shelf above it.
 Prop MineEntrance() {
   Prop mine;
-  mine.Add(PropNamed("ledge"), {0, 0, 3.3f}, 0, 1.2f).Add(PropNamed("cliff"), {0, 0, 9});
+  mine.Add(PropNamed("ledge"), {0, 0, 3.3f}, 0, 1.2f).Add(PropNamed("cliff"), {0, 0, 8.5f});
   mine.Add(CartTrack(), {0, 0, -3});
   mine.shape += Block({2.8f, 2.8f, 1.2f}, kTimber).Move(0, 0, 0.45f);
   mine.shape += Panel(2.6f, 2.7f, kGloom).Glow().Move(0, 1.35f, -0.17f);

@@ -33,9 +33,11 @@ Shelf& AllProps() {
 }
 
 Shape WithLitWindows(Shape shape) {
+  constexpr Color kLitRoom = Color::Hex(0xE0A052);
   for (Shape::Face& face : shape.faces) {
-    if (face.colors[0] != palette::kGlass) continue;
-    face.colors.fill(palette::kLamplight);
+    const bool isGlass = face.colors[0] == palette::kGlass;
+    if (!isGlass && face.colors[0] != palette::kRoom) continue;
+    face.colors.fill(isGlass ? palette::kLamplight : kLitRoom);
     face.glow = 1;
   }
   return shape;

@@ -62,7 +62,7 @@ Prop ClosedCar(Siding siding, Color color, Shape side) {
 Prop Boxcar(Color color) {
   Shape side = Door(1.9f, 1.9f, color.Shaded(0.75f), kDarkTimber);
   side += Panel(0.12f, 2.9f, kDarkTimber).Turn(0, 0, 48).Move(2.35f, 1.05f, -kProud).Pair();
-  side += Lettering("DVR", 0.4f, kParchment).Move(0, 1.2f, -5 * kProud);
+  side += Star(0.45f, kParchment).Move(0, 1.1f, -5 * kProud);
   return ClosedCar(Siding::Boards, color, side);
 }
 

@@ -17,31 +17,48 @@ struct Bed {
   Color color;
 };
 
-constexpr Color kCreamRock = Color::Hex(0xE8AE78);
+constexpr Color kCreamRock = Color::Hex(0xDBA87C);
+constexpr Color kTanRock = Color::Hex(0xC4835A);
+constexpr Color kPlumRock = Color::Hex(0x96564A);
+constexpr Color kClayRock = Color::Hex(0xAE6546);
 
-constexpr Bed kMesaBeds[] = {{1, 0},
-                             {0.74f, 0.2f, kPaleRock},
-                             {0.58f, 0.42f, kRock},
-                             {0.56f, 0.56f, kDarkRock},
-                             {0.55f, 0.64f, kCreamRock},
-                             {0.53f, 0.88f, kRock},
-                             {0.48f, 1, kPaleRock}};
-constexpr Bed kCliffBeds[] = {{1.08f, 0},
-                              {1, 0.16f, kDarkRock},
-                              {0.98f, 0.4f, kRock},
-                              {0.93f, 0.47f, kCreamRock},
-                              {0.95f, 0.68f, kPaleRock},
-                              {0.92f, 0.86f, kRock},
-                              {0.9f, 1, kPaleRock}};
+constexpr Bed kMesaBeds[] = {
+    {1, 0},
+    {0.74f, 0.2f, kTanRock},
+    {0.58f, 0.42f, kRock},
+    {0.56f, 0.56f, kPlumRock},
+    {0.55f, 0.62f, kCreamRock},
+    {0.53f, 0.88f, kRock},
+    {0.48f, 1, kPaleRock},
+};
+constexpr Bed kCliffBeds[] = {
+    {1.1f, 0},
+    {1, 0.14f, kTanRock},
+    {0.99f, 0.36f, kPlumRock},
+    {0.92f, 0.41f, kCreamRock},
+    {0.93f, 0.66f, kClayRock},
+    {0.86f, 0.7f, kCreamRock},
+    {0.88f, 0.93f, kTanRock},
+    {0.78f, 1, kCreamRock},
+};
 constexpr Bed kLedgeBeds[] = {
-    {1.1f, 0}, {1, 0.3f, kRock}, {0.95f, 0.5f, kCreamRock}, {1.02f, 0.78f, kPaleRock}, {1, 1, kRock}};
-constexpr Bed kHoodooBeds[] = {{1, 0},
-                               {0.66f, 0.22f, kRock},
-                               {0.55f, 0.45f, kPaleRock},
-                               {0.6f, 0.55f, kCreamRock},
-                               {0.36f, 0.8f, kRock},
-                               {0.7f, 0.88f, kDarkRock},
-                               {0.5f, 1, kPaleRock}};
+    {1.14f, 0},
+    {1.02f, 0.24f, kTanRock},
+    {0.92f, 0.55f, kClayRock},
+    {0.95f, 0.68f, kPlumRock},
+    {1.05f, 0.9f, kTanRock},
+    {0.98f, 1, kCreamRock},
+};
+constexpr Bed kHoodooBeds[] = {
+    {1, 0},
+    {0.72f, 0.2f, kTanRock},
+    {0.6f, 0.44f, kClayRock},
+    {0.68f, 0.52f, kCreamRock},
+    {0.42f, 0.74f, kTanRock},
+    {0.4f, 0.82f, kPlumRock},
+    {0.8f, 0.87f, kClayRock},
+    {0.62f, 1, kTanRock},
+};
 
 // Points round a ragged, squarish outline about 1 across.
 std::vector<Vec3> RaggedOutline(int corners, float raggedness, Dice& dice) {
@@ -86,14 +103,23 @@ Prop Buttes() {
   return buttes.Add(Mesa({20, 36, 20}, 9), {21, 0, -3});
 }
 
+Prop Column(Vec3 size, int corners, std::uint32_t seed) {
+  return Prop{Strata(size, kCliffBeds, corners, 0.05f, seed)}.AddSolid({0, 0, 0}, size * Vec3{0.8f, 1, 0.8f});
+}
+
+// Columns of several heights that lean on each other.
 Prop Cliff(Vec3 size, std::uint32_t seed) {
-  Prop cliff{Strata(size, kCliffBeds, 14, 0.035f, seed)};
-  return cliff.AddSolid({0, 0, 0}, size * Vec3{0.85f, 1, 0.85f});
+  Prop cliff;
+  cliff.Add(Column(size * Vec3{0.72f, 1, 0.85f}, 11, seed), size * Vec3{-0.1f, 0, 0.07f});
+  cliff.Add(Column(size * Vec3{0.44f, 0.78f, 0.7f}, 8, seed + 10), size * Vec3{0.28f, 0, -0.05f}, 20);
+  return cliff.Add(Column(size * Vec3{0.34f, 0.55f, 0.45f}, 7, seed + 20), size * Vec3{-0.3f, 0, -0.28f}, 35);
 }
 
 // A shelf of rock with room for gunmen along its front.
 Prop Ledge(Vec3 size, std::uint32_t seed) {
-  Prop ledge{Strata(size, kLedgeBeds, 11, 0.025f, seed)};
+  Prop ledge{Strata(size, kLedgeBeds, 11, 0.04f, seed)};
+  ledge.shape += Rock({1.5f, 1.2f, 1.2f}, kClayRock, seed).Move(size * Vec3{-0.4f, 0, -0.42f} + kUp * 0.5f);
+  ledge.shape += Rock({1, 0.7f, 0.9f}, kCreamRock, seed + 1).Move(size * Vec3{0.25f, 0, -0.54f} + kUp * 0.3f);
   ledge.AddSolid({0, 0, 0}, size * Vec3{0.88f, 1, 0.88f});
   const Vec3 middle{0, size.y, 0.85f - size.z / 2};
   const Vec3 aside{size.x * 0.26f, 0, 0};
@@ -108,27 +134,26 @@ Prop Hoodoo() {
 Prop Arch() {
   constexpr float kTop = 7.2f;
   Prop arch;
-  arch.Add(Cliff({3.6f, 6.2f, 4}, 21), {-4.4f, 0, 0}).Add(Cliff({4, 6.2f, 4}, 22), {4.5f, 0, 0});
-  arch.shape +=
-      Extrusion(
-          {{-3.2f, 3.8f}, {-2.2f, 5.2f}, {0, 5.8f}, {2.1f, 5.3f}, {3.2f, 4}, {3.2f, 6.2f}, {-3.2f, 6.2f}},
-          2.6f, kPaleRock)
-          .Mottle(0.04f);
-  arch.shape += Strata({12.4f, 1.2f, 3.4f}, kLedgeBeds, 12, 0.02f, 4).Move(0, kTop - 1.2f, 0);
-  arch.AddSolid({0, 5.6f, 0}, {11, kTop - 5.6f, 2.8f});
-  arch.spots = {{"left", {-2, kTop, -0.9f}}, {"top", {0, kTop, -0.9f}}, {"right", {2, kTop, -0.9f}}};
+  arch.Add(Column({4, 7.9f, 4.2f}, 9, 21), {-4.5f, 0, 0})
+      .Add(Column({4.4f, 8.8f, 4.2f}, 9, 22), {4.7f, 0, 0});
+  arch.shape += Rock({3.6f, 2.6f, 3}, kClayRock, 23).Turn(0, 0, 32).Move(-2.7f, 5.5f, 0);
+  arch.shape += Rock({3.8f, 2.6f, 3}, kTanRock, 24).Turn(0, 0, -28).Move(2.7f, 5.6f, 0);
+  arch.shape += Strata({8.4f, 1.3f, 3.2f}, kLedgeBeds, 12, 0.03f, 4).Move(0, kTop - 1.3f, 0);
+  arch.shape += Panel(7.6f, 2.8f, kPlumRock).Turn(-90, 0, 0).Move(0, kTop - 1.28f, 0);
+  arch.AddSolid({0, 5.9f, 0}, {8, kTop - 5.9f, 2.8f});
+  arch.spots = {{"left", {-1.7f, kTop, -0.9f}}, {"top", {0, kTop, -0.9f}}, {"right", {1.7f, kTop, -0.9f}}};
   return arch;
 }
 
 Prop Outcrop() {
-  Prop rocks{Rock({3.2f, 2.6f, 2.8f}, kRock, 14).Move(0, 1.25f, 0)};
-  rocks.shape += Rock({2, 1.5f, 1.8f}, kPaleRock, 15).Move(1.7f, 0.7f, -0.6f);
-  rocks.shape += Rock({1.2f, 0.8f, 1.1f}, kPaleRock, 16).Move(-1.6f, 0.38f, -0.8f);
+  Prop rocks{Rock({3.2f, 2.6f, 2.8f}, kClayRock, 14).Move(0, 1.25f, 0)};
+  rocks.shape += Rock({2, 1.5f, 1.8f}, kTanRock, 15).Move(1.7f, 0.7f, -0.6f);
+  rocks.shape += Rock({1.2f, 0.8f, 1.1f}, kTanRock, 16).Move(-1.6f, 0.38f, -0.8f);
   return rocks.AddSolid({0, 0, 0}, {2.3f, 2.2f, 2}).AddSolid({1.7f, 0, -0.6f}, {1.4f, 1.2f, 1.3f});
 }
 
 Prop Pebbles() {
-  Prop pebbles{Taper({0.3f, 0.22f}, {0.16f, 0.1f}, 0.12f, kPaleRock).Without(-kUp).Move(0, 0.05f, 0)};
+  Prop pebbles{Taper({0.3f, 0.22f}, {0.16f, 0.1f}, 0.12f, kTanRock).Without(-kUp).Move(0, 0.05f, 0)};
   pebbles.shape += Cone(0.11f, 0.09f, kDirt.Shaded(0.85f), 4).Without(-kUp).Yaw(30).Move(0.34f, 0.04f, 0.15f);
   return pebbles;
 }
@@ -140,7 +165,7 @@ std::vector<PropMaker> RockProps() {
       {"pebbles", Pebbles},
       {"rock",
        [] {
-         return Prop{Rock({1, 0.55f, 0.85f}, kPaleRock, 7).Move(0, 0.24f, 0)};
+         return Prop{Rock({1, 0.55f, 0.85f}, kTanRock, 7).Move(0, 0.24f, 0)};
        }},
       {"outcrop", Outcrop},
       {"hoodoo", Hoodoo},

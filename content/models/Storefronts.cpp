@@ -111,7 +111,7 @@ void AddUpstairs(Prop& prop, const Storefront& store) {
   }
   AddWallPiece(prop, store, {edge, sill}, {half, lintel});
 
-  prop.shape += Box({store.width - 0.1f, kUpperFloor - 0.2f, kRoomDepth}, kGloom)
+  prop.shape += Box({store.width - 0.1f, kUpperFloor - 0.2f, kRoomDepth}, kRoom)
                     .Without(-kForward)
                     .TwoSided()
                     .Glow()
@@ -285,7 +285,7 @@ std::vector<PropMaker> StorefrontProps() {
        }},
       {"headquarters",
        [] {
-         return Build({"7TH CO", 7.6f, true, Logs, kPlank, kDarkTimber, kDenim, Peaked, Porch::Balcony});
+         return Build({"7TH CO", 7.6f, true, Logs, kPalePlank, kCanvas, kDenim, Peaked, Porch::Balcony});
        }},
       {"station",
        [] {

@@ -27,7 +27,8 @@ inline constexpr Color kAdobe = Color::Hex(0xE0B48A);
 inline constexpr Color kBrick = Color::Hex(0xB0634A);
 inline constexpr Color kCanvas = Color::Hex(0xF1E4C6);
 inline constexpr Color kWhitewash = Color::Hex(0xF5EEDF);
-inline constexpr Color kGlass = Color::Hex(0x3C5563);
+inline constexpr Color kGlass = Color::Hex(0x3C5563);  // lights up after dark, like the next
+inline constexpr Color kRoom = Color::Hex(0x574036);
 inline constexpr Color kLamplight = Color::Hex(0xFFD27A);
 inline constexpr Color kGloom = Color::Hex(0x2A1C16);
 

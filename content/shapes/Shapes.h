@@ -47,7 +47,7 @@ Shape Rock(Vec3 size, Color color, std::uint32_t seed);
 Shape Panel(float width, float height, Color color);
 Shape Disc(float radius, Color color, int sides = kRoundSides);
 Shape Star(float radius, Color color, int points = 5);
-// Painted capitals and digits, centred, `height` tall.
+// Painted capitals (and 0, 1, 7 and $), centred, `height` tall.
 Shape Lettering(std::string_view text, float height, Color color);
 float LetteringWidth(std::string_view text, float height);
 
