@@ -13,51 +13,49 @@
 
 namespace {
 
-constexpr float kFar = 1e6f;
+constexpr int kReach = GlyphField::kReach;
+constexpr int kSpan = 2 * kReach + 1;
 
-// Replaces each squared distance along a line by the least one reachable from it within the field's reach.
-void SpreadAlongLine(float* line, int count, int stride, std::vector<float>& before) {
-  before.resize(count);
-  for (int i = 0; i < count; ++i) before[i] = line[i * stride];
-  for (int i = 0; i < count; ++i) {
-    float least = before[i];
-    for (int step = 1; step <= GlyphField::kReach && step * step < least; ++step) {
-      const float way = static_cast<float>(step * step);
-      if (i >= step) least = std::min(least, before[i - step] + way);
-      if (i + step < count) least = std::min(least, before[i + step] + way);
-    }
-    line[i * stride] = least;
+// Shortens the distances around a pixel that lies `lead` short of the contour, as seen from them.
+void ReachOut(std::vector<float>& distances, int width, glm::ivec2 pixel, float lead) {
+  static const auto kWays = [] {
+    std::array<float, kSpan * kSpan> ways{};
+    for (int at = 0; at < kSpan * kSpan; ++at)
+      ways[at] = std::hypot(at % kSpan - kReach, at / kSpan - kReach);
+    return ways;
+  }();
+  const float* way = kWays.data();
+  for (int y = pixel.y - kReach; y <= pixel.y + kReach; ++y) {
+    float* row = &distances[y * width + pixel.x - kReach];
+    for (int x = 0; x < kSpan; ++x) row[x] = std::min(row[x], *way++ + lead);
   }
 }
 
-void Spread(std::vector<float>& squaredDistances, int width, int height) {
-  std::vector<float> scratch;
-  for (int x = 0; x < width; ++x) SpreadAlongLine(&squaredDistances[x], height, width, scratch);
-  for (int y = 0; y < height; ++y) SpreadAlongLine(&squaredDistances[y * width], width, 1, scratch);
-}
-
-// Partly covered pixels seed a fractional distance, which keeps slanted contours smooth.
+// A pixel's coverage tells how far within it the contour runs, which keeps thick outlines smooth.
 void FillDistances(const FT_Bitmap& bitmap, GlyphField& field) {
+  const auto coverageAt = [&](int x, int y) {
+    const unsigned column = x - GlyphField::kMargin;
+    const unsigned row = y - GlyphField::kMargin;
+    return column < bitmap.width && row < bitmap.rows ? bitmap.buffer[row * bitmap.pitch + column] / 255.f
+                                                      : 0;
+  };
   const std::size_t count = static_cast<std::size_t>(field.width) * field.height;
-  std::vector<float> toInk(count, kFar);
-  std::vector<float> toPaper(count, 0);
-  for (unsigned y = 0; y < bitmap.rows; ++y) {
-    for (unsigned x = 0; x < bitmap.width; ++x) {
-      const int coverage = bitmap.buffer[y * bitmap.pitch + x];
-      if (coverage == 0) continue;
-      const std::size_t at = (y + GlyphField::kReach) * field.width + x + GlyphField::kReach;
-      const float outside = 0.5f - coverage / 255.f;
-      toInk[at] = outside > 0 ? outside * outside : 0;
-      toPaper[at] = coverage == 255 ? kFar : (outside < 0 ? outside * outside : 0);
+  std::vector<float> toInk(count, kReach);
+  std::vector<float> toPaper(count, kReach);
+  for (int y = kReach; y < field.height - kReach; ++y) {
+    for (int x = kReach; x < field.width - kReach; ++x) {
+      const float own = coverageAt(x, y);
+      const auto [least, most] = std::minmax(
+          {own, coverageAt(x - 1, y), coverageAt(x + 1, y), coverageAt(x, y - 1), coverageAt(x, y + 1)});
+      if (own > 0 && least < 0.5f) ReachOut(toInk, field.width, {x, y}, 0.5f - own);
+      if (own < 1 && most >= 0.5f) ReachOut(toPaper, field.width, {x, y}, own - 0.5f);
     }
   }
-  Spread(toInk, field.width, field.height);
-  Spread(toPaper, field.width, field.height);
 
   field.values.resize(count);
-  for (std::size_t at = 0; at < count; ++at) {
-    const float inside = (std::sqrt(toPaper[at]) - std::sqrt(toInk[at])) / GlyphField::kReach;
-    field.values[at] = static_cast<std::uint8_t>(std::lround(127.5f * (1 + std::clamp(inside, -1.f, 1.f))));
+  for (int at = 0; at < field.width * field.height; ++at) {
+    const float inside = coverageAt(at % field.width, at / field.width) >= 0.5f ? toPaper[at] : -toInk[at];
+    field.values[at] = static_cast<std::uint8_t>(std::lround(127.5f * (1 + inside / kReach)));
   }
 }
 
@@ -119,10 +117,10 @@ GlyphField Typeface::Render(char32_t character, bool bold) {
   if (glyph->bitmap.width == 0) return {};
 
   GlyphField field;
-  field.width = static_cast<int>(glyph->bitmap.width) + 2 * GlyphField::kReach;
-  field.height = static_cast<int>(glyph->bitmap.rows) + 2 * GlyphField::kReach;
-  const glm::vec2 bottomLeft{glyph->bitmap_left - GlyphField::kReach,
-                             glyph->bitmap_top + GlyphField::kReach - field.height};
+  field.width = static_cast<int>(glyph->bitmap.width) + 2 * GlyphField::kMargin;
+  field.height = static_cast<int>(glyph->bitmap.rows) + 2 * GlyphField::kMargin;
+  const glm::vec2 bottomLeft{glyph->bitmap_left - GlyphField::kMargin,
+                             glyph->bitmap_top + GlyphField::kMargin - field.height};
   const float emsPerPixel = 1.f / GlyphField::kPixelsPerEm;
   field.extent = {bottomLeft * emsPerPixel,
                   (bottomLeft + glm::vec2{field.width, field.height}) * emsPerPixel};

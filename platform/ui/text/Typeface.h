@@ -13,6 +13,7 @@ struct GlyphField {
   static constexpr int kPixelsPerEm = 56;
   // The distance from the contour, in pixels, at which the values reach 0 (outside) and 255 (inside).
   static constexpr int kReach = 12;
+  static constexpr int kMargin = kReach + 1;  // pixels around the ink
 
   int width = 0;
   int height = 0;
