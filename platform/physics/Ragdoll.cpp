@@ -7,33 +7,33 @@
 
 namespace {
 
+// Limbs are given for the right side.
 struct PartKind {
   float mass;
-  // A figure that is simply let go sinks onto its heels. This is the speed, along its forward axis, at which
-  // the part sets off instead: the knees buckle and the trunk goes over backwards.
-  float topple;
-  // Of a right limb. Positive X swings a hanging limb back and bows the trunk; positive Z swings it outwards.
+  // A figure that is simply let go sinks onto its heels. This is the velocity, in the figure's frame, at
+  // which the part sets off instead: the knees buckle and the trunk goes over backwards and a little to one
+  // side.
+  Vec3 topple;
+  // Positive X swings a hanging limb back and bows the trunk; positive Z swings it outwards.
   Vec3 minAngles{0};
   Vec3 maxAngles{0};
   float stiffness = 0;
 };
 
-const PartKind kHips{2, -0.9f};
-const PartKind kChest{2, -2.2f, {-20, -25, -15}, {40, 25, 15}, 0.8f};
-const PartKind kHead{1, -2.6f, {-30, -50, -25}, {35, 50, 25}, 0.3f};
-const PartKind kUpperArm{1, -1.6f, {-150, -45, 8}, {45, 45, 78}, 0.15f};
-const PartKind kForearm{1, -0.6f, {-125, 0, 0}, {0, 0, 0}, 0.1f};
-const PartKind kThigh{1.6f, 0.1f, {-85, -20, -3}, {15, 35, 40}, 0.4f};
-const PartKind kShin{1.2f, 0.5f, {0, 0, 0}, {110, 0, 0}, 0.3f};
+const PartKind kHips{2, {0.3f, 0.5f, -0.9f}};
+const PartKind kChest{2, {0.8f, 1.2f, -2.8f}, {-20, -25, -15}, {40, 25, 15}, 0.8f};
+const PartKind kHead{1, {1, 1.5f, -3.4f}, {-30, -50, -25}, {35, 50, 25}, 0.3f};
+const PartKind kUpperArm{1, {1.2f, 1.2f, -2}, {-150, -45, 8}, {45, 45, 78}, 0.15f};
+const PartKind kForearm{1, {1.5f, 2, -1}, {-125, 0, 0}, {0, 0, 0}, 0.1f};
+const PartKind kThigh{1.6f, {0.2f, 0.3f, 0.2f}, {-85, -20, -3}, {15, 35, 40}, 0.4f};
+const PartKind kShin{1.2f, {0.2f, 0.3f, 0.8f}, {0, 0, 0}, {110, 0, 0}, 0.3f};
 
 constexpr float kFriction = 0.8f;
 constexpr float kDrag = 0.1f;
 constexpr float kAngularDrag = 1.2f;
 constexpr float kMaxSpin = 14;
-constexpr float kArmFling = 1.2f;  // m/s outwards
-constexpr float kTwist = 0.35f;    // m/s; one side of him goes down ahead of the other
 
-enum class Side { Left = -1, Middle = 0, Right = 1 };
+enum class Side { Left, Middle, Right };
 
 class RagdollMaker {
  public:
@@ -81,17 +81,11 @@ class RagdollMaker {
     body.angularDrag = kAngularDrag;
     body.maxSpin = kMaxSpin;
     body.family = _figure;
-    body.Released.Wire(body, [&body, velocity = ToppleVelocity(kind, side)] {
+    body.Released.Wire(body, [&body, velocity = kind.topple * Vec3{side == Side::Left ? -1 : 1, 1, 1}] {
       body.SetVelocity(body.family->Rotation() * velocity);
     });
     if (parent) AddJoint(collider.Object(), kind, *parent, side);
     return body;
-  }
-
-  static Vec3 ToppleVelocity(const PartKind& kind, Side side) {
-    const auto outwards = static_cast<float>(side);
-    const bool isArm = &kind == &kUpperArm || &kind == &kForearm;
-    return {isArm ? outwards * kArmFling : 0, 0, kind.topple + outwards * kTwist};
   }
 
   static void AddJoint(SceneObject& bone, const PartKind& kind, RigidBody& parent, Side side) {

@@ -19,8 +19,8 @@ struct FrozenAxes {
   friend bool operator==(const FrozenAxes&, const FrozenAxes&) = default;
 };
 
-// A free body stays in the world when its parent moves. Moving its own object puts it there, unless it hangs
-// on a joint.
+// A free body is carried along, though not turned, when its parent moves. Moving its own object puts it
+// there, unless it hangs on a joint.
 class RigidBody : public Component {
  public:
   float mass = 1;             // kilograms
@@ -30,7 +30,8 @@ class RigidBody : public Component {
   float maxSpin = 7;  // radians a second
   bool useGravity = true;
   FrozenAxes frozen;
-  // Bodies of one family, such as the limbs of a ragdoll, pass through each other.
+  // Bodies of one family, such as the limbs of a ragdoll, pass through each other, and that object carries
+  // them in place of their parents.
   Ref<SceneObject> family;
   // When it stops being kinematic.
   Event<> Released;

@@ -16,7 +16,7 @@ class PhysicsTest : public RuntimeTest {
   }
 
   // Its top is at height 0.
-  static SceneObject& AddGround() { return AddBox("Ground", {0, -0.5f, 0}, {100, 1, 100}); }
+  static SceneObject& AddGround() { return AddBox("Ground", {0, -0.5f, 0}, {600, 1, 600}); }
 
   static RigidBody& AddCrate(std::string name, Vec3 position, BodyKind kind = BodyKind::Free) {
     return AddBox(std::move(name), position).Add<RigidBody>(kind);

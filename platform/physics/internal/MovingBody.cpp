@@ -92,7 +92,9 @@ Bounds MovingBody::Reach() const {
 void MovingBody::TakeOrders() {
   RigidBody& owner = *_owner;
   TakeSettings();
-  if (!owner._resting && !IsAwake()) Wake();
+  const bool disturbed = !owner._shoves.empty() || owner._velocity != FromBullet(_body.getLinearVelocity()) ||
+                         owner._spin != FromBullet(_body.getAngularVelocity());
+  if (disturbed) Wake();
   if (!IsAwake()) return;
 
   _body.setLinearVelocity(ToBullet(owner._velocity));
@@ -102,7 +104,6 @@ void MovingBody::TakeOrders() {
         shove.point ? ToBullet(*shove.point) - _body.getCenterOfMassPosition() : ToBullet(Vec3{0});
     _body.applyImpulse(ToBullet(shove.force * Time::kFixedStep), lever);
     _body.applyTorqueImpulse(ToBullet(shove.torque * Time::kFixedStep));
-    Wake();
   }
 
   btVector3 spin = _body.getAngularVelocity() * _body.getAngularFactor() * KeptAfterStep(owner.angularDrag);
@@ -138,12 +139,27 @@ void MovingBody::Report() {
   _owner->_resting = !IsAwake();
 }
 
+void MovingBody::RideAlong() {
+  if (!_carrier || _carrier.Get() != Carrier()) return;
+  const Vec3 shift = _carrier->Position() - _carrierPosition;
+  if (shift == Vec3{0}) return;
+  _previous.position += shift;
+  _current.position += shift;
+  PutAt(_current);
+}
+
 void MovingBody::Show(float fraction) {
   if (!IsJointed()) NoticeBeingMoved();
   SceneObject& object = _owner->Object();
   object.SetPosition(Lerp(_previous.position, _current.position, fraction));
   object.SetRotation(Slerp(_previous.rotation, _current.rotation, fraction));
   _shown = {object.LocalPosition(), object.LocalRotation()};
+  _carrier = Carrier();
+  if (_carrier) _carrierPosition = _carrier->Position();
+}
+
+SceneObject* MovingBody::Carrier() const {
+  return _owner->family ? _owner->family.Get() : _owner->Object().Parent();
 }
 
 // Position and rotation are taken apart: a walker turned by the mouse in every frame keeps his pace.

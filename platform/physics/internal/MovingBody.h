@@ -29,6 +29,8 @@ class MovingBody {
   void TakeOrders();
   // After a step.
   void Report();
+  // Goes along with its carrier. All bodies do this before any is shown, which would move a carrier too.
+  void RideAlong();
   // Poses the object that far between the last two steps.
   void Show(float fraction);
 
@@ -39,6 +41,7 @@ class MovingBody {
   };
 
   void TakeSettings();
+  SceneObject* Carrier() const;
   void NoticeBeingMoved();
   void PutAt(const Pose& pose);
   btTransform PlaceWithin(const Solid& solid) const;
@@ -52,4 +55,6 @@ class MovingBody {
   btRigidBody _body{1, nullptr, nullptr};
   Pose _previous, _current;  // of the object, in the world
   Pose _shown;               // under its parent
+  Ref<SceneObject> _carrier;
+  Vec3 _carrierPosition{0};
 };

@@ -61,6 +61,9 @@ std::vector<Simulation::BrokenJoint> Simulation::BrokenJoints() const {
 
 void Simulation::Show(float fraction) {
   for (const auto& body : _bodies) {
+    if (body->IsCurrent()) body->RideAlong();
+  }
+  for (const auto& body : _bodies) {
     if (body->IsCurrent()) body->Show(fraction);
   }
 }

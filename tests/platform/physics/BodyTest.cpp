@@ -127,7 +127,7 @@ TEST_F(BodyTest, ForcesActForOneStepAndOnlyOnFreeAxesOfFreeBodies) {
   }
 }
 
-TEST_F(BodyTest, AFreeBodyMovesEvenlyLeavesItsMovingParentAndGoesWhereItIsPut) {
+TEST_F(BodyTest, AFreeBodyMovesEvenlyRidesWithItsParentAndGoesWhereItIsPut) {
   SceneObject& horse = CreateObject("Horse");
   RigidBody& crate = AddCrate("Crate", {});
   SceneObject& object = crate.Object();
@@ -140,7 +140,7 @@ TEST_F(BodyTest, AFreeBodyMovesEvenlyLeavesItsMovingParentAndGoesWhereItIsPut) {
     const Vec3 before = object.Position();
     horse.MoveBy(kForward);
     RunFrames();
-    ASSERT_THAT(object.Position() - before, IsNear({6 * kFrame, 0, 0}));
+    ASSERT_THAT(object.Position() - before, IsNear({6 * kFrame, 0, 1}));
   }
   object.SetPosition({0, 20, 0});
   RunSeconds(1);

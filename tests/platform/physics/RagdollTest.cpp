@@ -101,6 +101,20 @@ TEST_F(RagdollTest, ComesToRestOnTheGroundInOnePieceFromAnyPose) {
   }
 }
 
+TEST_F(RagdollTest, FallsWhileHisHorseCarriesHimAndStaysWhereHeIsDropped) {
+  StandUp();
+  SceneObject& horse = CreateObject("Horse");
+  figure->SetParent(&horse);
+  SetKinematic(false);
+  for (int frame = 0; frame < 180; ++frame) {
+    if (frame == 80) figure->SetParent(nullptr);
+    horse.MoveBy(kRight * 0.1f);
+    RunFrames();
+  }
+  EXPECT_NEAR(bones.hips->Position().x, 8, 0.5f);
+  ExpectLyingInOnePiece(1);
+}
+
 TEST_F(RagdollTest, FallsTheSameWayEveryTimeAndStaysAsItIsFrozen) {
   const auto fall = [&] {
     Relaunch();
