@@ -10,6 +10,7 @@
 #include "platform/host/Window.h"
 #include "platform/scene/Runtime.h"
 #include "platform/services/Device.h"
+#include "platform/services/RemoteSettings.h"
 #include "platform/services/ServiceLog.h"
 #include "platform/services/WallClock.h"
 #include "platform/storage/PreferenceStore.h"
@@ -26,8 +27,9 @@ void Play(const Options& options) {
   Device::Get().UseSystemBrowser();
   ServiceLog::WriteTo(options.saveDir + "/services.jsonl");
   Service<AudioService>().Connect(Speaker::OpenDevice());
+  RemoteSettings::FetchFromFile(options.remoteSettings);
 
-  LaunchGame(store, options.remoteSettings);
+  LaunchGame(store);
   host.Run();
 }
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 class PreferenceStore;
 
-// The start scene loads at the end of the next frame. `remoteSettingsFile` may be missing.
-void LaunchGame(std::shared_ptr<PreferenceStore> store, const std::string& remoteSettingsFile);
+// The start scene loads at the end of the next frame. The caller gives the remote-settings service its
+// source.
+void LaunchGame(std::shared_ptr<PreferenceStore> store);

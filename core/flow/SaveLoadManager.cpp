@@ -72,7 +72,7 @@ void SaveLoadManager::LoadPosition() {
 void SaveLoadManager::MendPosition() {
   if (!_MenuController->IsLevelScene(_CurrentSceneIndex)) {
     Log::Warning("The saved scene {} is no level of this build; going to the first", _CurrentSceneIndex);
-    _CurrentSceneIndex = _MenuController->sceneStartIndex;
+    _CurrentSceneIndex = _currentSceneIndex = _MenuController->sceneStartIndex;
   }
   if (!_MenuController->IsLevelScene(_currentSceneIndex)) _currentSceneIndex = _CurrentSceneIndex;
   if (_OutputSceneIndexNumber < 1) {

@@ -1,0 +1,97 @@
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/ui/UiImage.h"
+#include "tests/support/RuntimeTest.h"
+#include "toolkit/health/Damage.h"
+#include "toolkit/health/KRV_Diffuculty.h"
+#include "toolkit/health/KRV_Health.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Health : public RuntimeTest {
+ protected:
+  Health() {
+    health.Diffuculty = difficulty;
+    health.Bar01 = Make<UiImage>();
+    health.Bar02 = Make<UiImage>();
+    RunFrames();
+  }
+
+  template <class Value>
+  void RecordValue(Event<Value>& event, std::string name) {
+    event.Add(*this, [this, name](Value value) { journal.push_back(fmt::format("{} {}", name, value)); });
+  }
+
+  KRV_Diffuculty& difficulty = CreateAsset<KRV_Diffuculty>("Difficulty");
+  KRV_Health& health = Make<KRV_Health>();
+};
+
+TEST_F(Health, DamageIsScaledByTheDifficultyTruncatedAndClamped) {
+  const struct {
+    int difficulty, damage, left;
+  } cases[] = {{1, 7, 90}, {2, 7, 93}, {3, 7, 97}, {4, 7, 100}, {2, -50, 100}, {1, 2'000'000'000, 0}};
+  for (const auto& [level, damage, left] : cases) {
+    health.SetHealthAi(100);
+    difficulty.SetDifficulty(level);
+    health.HealthDecrease(damage);
+    EXPECT_EQ(health.HealthAi(), left) << "difficulty " << level << ", damage " << damage;
+  }
+}
+
+TEST_F(Health, AHitIsReportedInOrder) {
+  RecordValue(health.GetCurrentHealthNormalized, "share");
+  RecordValue(health.GetCurrentHealth, "now");
+  RecordValue(health.TakeDamageWithValue, "left");
+  Record(health.TakeDamage, "hit");
+  RecordValue(health.HealthDecreaseValue, "asked");
+  health.HealthDecrease(35);
+  EXPECT_THAT(journal, ElementsAre("asked 35", "hit", "left 65", "now 65", "share 0.65"));
+}
+
+TEST_F(Health, EachDeathIsRaisedOnceEvenWhenItsListenerDoesMoreDamage) {
+  Record(health.Dead, "dead");
+  health.Dead.Add(health, &KRV_Health::Kill);
+  health.Kill();
+  health.Kill();
+  EXPECT_THAT(journal, ElementsAre("dead"));
+
+  health.HealthIncrease(5);
+  EXPECT_FALSE(health.isDead);
+  health.Kill();
+  EXPECT_THAT(journal, ElementsAre("dead", "dead"));
+}
+
+TEST_F(Health, TheSecondBarHoldsAndThenCatchesUp) {
+  health.HealthDecrease(40);
+  RunSeconds(0.35f);
+  EXPECT_FLOAT_EQ(health.Bar01->FillAmount(), 0.6f);
+  EXPECT_FLOAT_EQ(health.Bar02->FillAmount(), 1);
+  RunSeconds(1);
+  EXPECT_NEAR(health.Bar02->FillAmount(), 0.6f, 0.001f);
+}
+
+TEST_F(Health, AFallingWeaponHurtsByItsAttackLessTheDefence) {
+  auto& receiver = health.Object().Add<KRV_Damageble>();
+  receiver.health = health;
+  receiver.Defend = 4;
+  receiver.MultiplyDamage = 2;
+  SceneObject& body = health.Object().AddChild("Body");
+  body.Add<BoxCollider>();
+  body.Add<KRV_DamageGetter>();
+
+  auto& axe = CreateAsset<KRV_Weapon>("Axe");
+  axe.Attack = 10;
+  BuildObject("Axe", nullptr, [&](SceneObject& object) {
+    object.tag = "Player";
+    object.SetPosition({0, 1.5f, 0});
+    object.Add<SphereCollider>();
+    object.Add<RigidBody>();
+    object.Add<KRV_WeaponSelect>().Weapon = axe;
+  });
+  RunSeconds(0.5f);
+  EXPECT_EQ(health.HealthAi(), 88);
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "tools/bot/Gunman.h"
+
+#include "battle/cover/PlayerTrigger.h"
+#include "battle/hits/HeadShot.h"
+#include "battle/player/PlayerController.h"
+#include "platform/camera/PitchYawController.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/Find.h"
+#include "platform/scene/Service.h"
+#include "platform/ui/UiControl.h"
+#include "tools/bot/Hands.h"
+#include "tools/bot/Sight.h"
+
+namespace {
+
+// A person's pace.
+constexpr float kReactionSeconds = 0.35f;
+constexpr float kMostPointsAFrame = 14;
+constexpr int kMostAimingFrames = 90;
+constexpr float kSecondsBetweenShots = 0.25f;
+
+Vec3 CentreOf(const Collider& collider) { return collider.WorldBounds().Centre(); }
+
+// What a shot along the ray would strike.
+Collider* StruckBy(const PlayerController& player, const Ray& ray) {
+  const auto hit = Physics::Raycast(ray, Physics::kUnlimited, player._layerMask);
+  return hit ? Ref{hit->collider}.Get() : nullptr;
+}
+
+Vec3 AimingEye(const PlayerController& player) {
+  const PlayerTrigger& cover = *player._currentPlayerTrigger;
+  return (player._Rifle ? cover._ShootingSniperCamera : cover._ShootingPistolCamera)->Position();
+}
+
+// The pitch and yaw that would turn the camera onto the point.
+Vec2 TurnTowards(const SceneObject& camera, Vec3 point) {
+  const Vec3 wanted = ToEuler(LookRotation(point - camera.Position()));
+  const Vec3 now = camera.Euler();
+  return {DeltaAngle(now.x, wanted.x), DeltaAngle(now.y, wanted.y)};
+}
+
+bool WithinLookLimits(const PlayerTrigger& cover, Vec3 direction) {
+  const SceneObject* mount = cover._pitchYaw->Object().Parent();
+  const Vec3 turn = ToEuler(LookRotation(glm::conjugate(mount->Rotation()) * direction));
+  const float pitch = DeltaAngle(0, turn.x);
+  const float yaw = DeltaAngle(0, turn.y);
+  return pitch >= cover._pitchMinZoom && pitch <= cover._pitchMaxZoom && yaw >= cover._yawMinZoom &&
+         yaw <= cover._yawMaxZoom;
+}
+
+bool InSight(const PlayerController& player, const Collider& target) {
+  const Vec3 eye = AimingEye(player);
+  const Vec3 direction = Normalized(CentreOf(target) - eye);
+  return WithinLookLimits(*player._currentPlayerTrigger, direction) &&
+         StruckBy(player, {eye, direction}) == &target;
+}
+
+}  // namespace
+
+PlayerController* Gunman::ReadyPlayer() {
+  auto* player = FindInScene<PlayerController>();
+  if (!player || !player->_currentPlayerTrigger || player->IsDead || player->Success) return nullptr;
+  if (player->PlayerIsMoving || player->_slowMotionLastBulletActive || player->_reloadingNow) return nullptr;
+  const bool canLeanOut = player->_focusButton->ActiveInHierarchy() &&
+                          Sight::PointOf(*player->_focusButton->FindInChildren<UiControl>());
+  return canLeanOut ? player : nullptr;
+}
+
+bool Gunman::ShootOnce() {
+  const PlayerController* player = ReadyPlayer();
+  Collider* target = player ? ChooseTarget(*player) : nullptr;
+  if (target) ShootAt(target);
+  return target != nullptr;
+}
+
+bool Gunman::ShootAt(Ref<Collider> target) {
+  if (!LeanOut()) return false;
+  _hands.Wait(kReactionSeconds);
+  const bool found = Track(target);
+  _hands.Up();
+  _hands.Wait(kSecondsBetweenShots);
+  return found;
+}
+
+void Gunman::StayExposed(float seconds) {
+  const Ref player = ReadyPlayer();
+  if (!LeanOut()) return;
+  const bool firedBefore = player->_firstBulletFired;  // nobody shoots back until he has
+  for (int frame = 0; frame < 10; ++frame) _hands.DragBy({0, kMostPointsAFrame});
+  if (firedBefore) _hands.WaitUntil([&] { return !player || player->IsDead; }, seconds);
+  _hands.Up();
+}
+
+Collider* Gunman::ChooseTarget(const PlayerController& player) {
+  const bool wantsHead = _random.Chance(headShotShare);
+  Collider* best = nullptr;
+  float bestScore = 0;
+  for (Collider* candidate : FindAllInScene<Collider>()) {
+    const SceneObject& object = candidate->Object();
+    const bool isKey = object.tag == "Key";
+    if ((!isKey && object.tag != "EnemyCollider") || !candidate->Enabled() || !InSight(player, *candidate))
+      continue;
+    if (isKey) return candidate;
+    // A large part, near where the sights already are.
+    const Vec3 size = candidate->WorldBounds().Size();
+    const bool suits = (object.Find<HeadShot>() != nullptr) == wantsHead;
+    const float turn = glm::length(TurnTowards(*player._camera, CentreOf(*candidate)));
+    const float score = (suits ? 100.f : 1.f) * std::min(size.x, size.z) / (10 + turn);
+    if (score <= bestScore) continue;
+    best = candidate;
+    bestScore = score;
+  }
+  return best;
+}
+
+bool Gunman::LeanOut() {
+  const PlayerController* player = ReadyPlayer();
+  if (player) _hands.Down(*Sight::PointOf(*player->_focusButton->FindInChildren<UiControl>()));
+  return player != nullptr;
+}
+
+bool Gunman::Track(Ref<Collider> target) {
+  const Ref player = FindInScene<PlayerController>();
+  for (int frame = 0; frame < kMostAimingFrames && player && target && player->_shootZoom; ++frame) {
+    const SceneObject& camera = *player->_camera;
+    const Vec2 turn = TurnTowards(camera, CentreOf(*target));
+    if (StruckBy(*player, {camera.Position(), camera.Forward()}) == target.Get()) return true;
+
+    // Half of the way in each frame, since the view trails the finger.
+    const PitchYawController& view = *player->_currentPlayerTrigger->_pitchYaw;
+    const Vec2 points = Vec2{turn.y / view.yawSensitivity, -turn.x / view.pitchSensitivity} * 0.5f;
+    const float pixelsPerPoint = Service<Input>().screenHeight / Input::kScreenHeightInPoints;
+    _hands.DragBy(glm::clamp(points, -kMostPointsAFrame, kMostPointsAFrame) * pixelsPerPoint);
+  }
+  return false;
+}

@@ -1,0 +1,37 @@
+// Fights a gunfight by touch: presses the focus button, drags the sights onto a target and lets go.
+#pragma once
+
+#include <optional>
+
+#include "platform/math/RandomSource.h"
+#include "platform/scene/Ref.h"
+
+class Collider;
+class Hands;
+class PlayerController;
+
+class Gunman {
+ public:
+  Gunman(Hands& hands, uint64_t seed) : _hands(hands), _random(seed) {}
+
+  // How often he goes for the head rather than the body.
+  float headShotShare = 0.5f;
+
+  // The player, while he sits in cover with the focus button in reach; else null.
+  static PlayerController* ReadyPlayer();
+
+  // One gesture, at a key if one is in sight, else at an enemy. False when there was nothing to shoot at.
+  bool ShootOnce();
+  // One gesture at that collider. False when the sights never found it.
+  bool ShootAt(Ref<Collider> target);
+  // Fires into the air, and then stays leaned out for so long.
+  void StayExposed(float seconds);
+
+ private:
+  Collider* ChooseTarget(const PlayerController& player);
+  bool LeanOut();
+  bool Track(Ref<Collider> target);
+
+  Hands& _hands;
+  RandomSource _random;
+};

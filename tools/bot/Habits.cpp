@@ -1,0 +1,22 @@
+#include "tools/bot/Habits.h"
+
+#include <algorithm>
+
+#include "tools/bot/Bot.h"
+
+namespace {
+
+bool CloseWhatIsInTheWay(Bot& bot) { return bot.Press({"Close"}); }
+
+// Windows and tutorials first, then the errands of the home screen, and only then the battle button.
+constexpr bool (*kHabits[])(Bot&) = {
+    Fight,
+    CloseWhatIsInTheWay,
+};
+
+}  // namespace
+
+bool FollowHabits(Bot& bot) {
+  if (bot.style == PlayStyle::Monkey) return TouchAtRandom(bot);
+  return std::ranges::any_of(kHabits, [&](auto habit) { return habit(bot); });
+}

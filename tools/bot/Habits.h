@@ -1,0 +1,11 @@
+// What the bot does on each screen. A habit returns true when it found its screen and did something; it then
+// has run at least one frame.
+#pragma once
+
+class Bot;
+
+// Tries the habits in order of urgency, up to the first that acts.
+bool FollowHabits(Bot& bot);
+
+bool TouchAtRandom(Bot& bot);
+bool Fight(Bot& bot);

@@ -1,0 +1,101 @@
+#include "tools/bot/Sight.h"
+
+#include "platform/scene/Find.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Interface.h"
+#include "platform/ui/UiControl.h"
+#include "platform/ui/UiText.h"
+
+namespace Sight {
+namespace {
+
+// The middle first, then the parts that may show beside something that covers it.
+constexpr std::array<Vec2, 5> kSpots{
+    {{0.5f, 0.5f}, {0.5f, 0.85f}, {0.5f, 0.15f}, {0.15f, 0.5f}, {0.85f, 0.5f}}};
+
+bool NameMatches(std::string_view name, std::string_view pattern) {
+  return pattern.ends_with('*') ? name.starts_with(pattern.substr(0, pattern.size() - 1)) : name == pattern;
+}
+
+bool MatchesAbove(const SceneObject* object, std::string_view path) {
+  for (; object; object = object->Parent()) {
+    if (Matches(*object, path)) return true;
+  }
+  return false;
+}
+
+// The child of its canvas that holds the element.
+const SceneObject& ScreenOf(const SceneObject& element) {
+  const SceneObject* parent = element.Parent();
+  return !parent || parent->Find<Canvas>() ? element : ScreenOf(*parent);
+}
+
+std::pair<int, int> HeightOf(const SceneObject& screen) {
+  return {screen.FindInParents<Canvas>()->sortOrder, screen.SiblingIndex()};
+}
+
+}  // namespace
+
+std::optional<Vec2> PointOf(const UiControl& control) {
+  const auto& interface = Service<Interface>();
+  const Area area = control.Rect().WorldArea();
+  for (const Vec2& spot : kSpots) {
+    const Vec2 point = interface.CanvasToScreen(area.At(spot));
+    if (!Area{{}, interface.ScreenSize()}.Contains(point)) continue;
+    if (interface.HitAt(point).control.Get() == &control) return point;
+  }
+  return std::nullopt;
+}
+
+std::vector<UiControl*> Pressables() {
+  std::vector<UiControl*> controls = FindAllInScene<UiControl>();
+  std::erase_if(controls, [](const UiControl* control) { return !PointOf(*control); });
+  return controls;
+}
+
+bool Matches(const SceneObject& object, std::string_view path) {
+  const size_t slash = path.rfind('/');
+  if (!NameMatches(object.name, path.substr(slash + 1))) return false;
+  return slash == std::string_view::npos || MatchesAbove(object.Parent(), path.substr(0, slash));
+}
+
+UiControl* Pressable(std::string_view path) {
+  for (UiControl* control : FindAllInScene<UiControl>()) {
+    if (Matches(control->Object(), path) && PointOf(*control)) return control;
+  }
+  return nullptr;
+}
+
+SceneObject* Shown(std::string_view path) {
+  for (const UiRect* element : FindAllInScene<UiRect>()) {
+    if (Matches(element->Object(), path)) return &element->Object();
+  }
+  return nullptr;
+}
+
+std::vector<std::string> Texts() {
+  std::vector<std::string> texts;
+  for (const UiText* label : FindAllInScene<UiText>()) {
+    if (label->Enabled() && !label->Text().empty()) texts.push_back(label->Text());
+  }
+  return texts;
+}
+
+std::vector<std::string> ClippedTexts() {
+  std::vector<std::string> paths;
+  for (const UiText* label : FindAllInScene<UiText>()) {
+    if (label->Enabled() && !label->FitsRect()) paths.push_back(label->Object().Describe());
+  }
+  return paths;
+}
+
+std::string ScreenName() {
+  const SceneObject* topmost = nullptr;
+  for (const UiControl* control : Pressables()) {
+    const SceneObject& screen = ScreenOf(control->Object());
+    if (!topmost || HeightOf(screen) > HeightOf(*topmost)) topmost = &screen;
+  }
+  return topmost ? topmost->name : "NothingToPress";
+}
+
+}  // namespace Sight

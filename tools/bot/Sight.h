@@ -1,0 +1,38 @@
+// What a player can see on the screen and reach with a finger. Nothing here changes the game.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Math.h"
+
+class SceneObject;
+class UiControl;
+
+namespace Sight {
+
+// A screen point at which a press reaches the control now.
+std::optional<Vec2> PointOf(const UiControl& control);
+
+// Every control that a press would reach now.
+std::vector<UiControl*> Pressables();
+
+// A path ends with an object's name, after those of any of its ancestors: "WinScreen/Next". A name that ends
+// in '*' matches every name that begins so.
+bool Matches(const SceneObject& object, std::string_view path);
+// The first pressable control on that path, or null.
+UiControl* Pressable(std::string_view path);
+// The first active element of the interface on that path, covered or not, or null.
+SceneObject* Shown(std::string_view path);
+
+// The texts of all active labels.
+std::vector<std::string> Texts();
+// The paths of those that spill out of their rectangles.
+std::vector<std::string> ClippedTexts();
+
+// The name of the topmost screen or window that takes presses.
+std::string ScreenName();
+
+}  // namespace Sight
