@@ -1,5 +1,8 @@
 #include "platform/input/Input.h"
 
+#include "platform/input/FingerSelectable.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "tests/support/RuntimeTest.h"
 
 namespace {
@@ -60,6 +63,27 @@ TEST_F(InputTest, LosingTheFocusLetsGoOfKeysAndFingers) {
   RunFrames(2);
   EXPECT_EQ(input.Axis("Horizontal"), 0);
   EXPECT_TRUE(input.Fingers().empty());
+}
+
+TEST_F(InputTest, OnlyAFingerThatLandsOnASelectableDragsIt) {
+  auto& camera = Make<Camera>([](Camera& it) { it.Object().tag = "MainCamera"; });
+  auto& crate = Make<FingerSelectable>([](FingerSelectable& it) {
+    it.draggable = true;
+    it.Object().Add<BoxCollider>();
+    it.Object().SetPosition({0, 0, 10});
+  });
+  const Vec2 onCrate = camera.WorldToScreen(crate.Object().Position());
+  const Vec2 drag{0, 200};
+  for (const Vec2& from : {onCrate - drag, onCrate}) {
+    input.PressFinger(0, from);
+    input.MoveFinger(0, from + drag);
+    RunFrames(2);
+    EXPECT_EQ(crate.IsSelected(), from == onCrate);
+    input.ReleaseFinger(0, from + drag);
+    RunFrames(2);
+  }
+  EXPECT_FALSE(crate.IsSelected());
+  EXPECT_NEAR(camera.WorldToScreen(crate.Object().Position()).y, onCrate.y + drag.y, 0.5f);
 }
 
 }  // namespace
