@@ -39,7 +39,7 @@ using Moves = Choreography<ArmsPose>;
 
 const ArmsPose::Hand kIdleLeft{{-0.16f, -0.6f, 0.45f}, {20, 20, 0}};
 const ArmsPose::Hand kOnForegrip{{-0.002f, 0.008f, 0.3f}, {-48, 63, 105}};
-const Vec3 kRightElbow{0.24f, -0.46f, 0.2f};
+const Vec3 kRightElbow{0.17f, -0.46f, 0.28f};
 
 void WriteArm(Vec3 at, Quat aim, int hand, Vec3 elbow, std::vector<ClipTrack>& tracks) {
   const Vec3 wrist = at + aim * kJoints[hand + 1].position;
@@ -63,9 +63,9 @@ void WriteKey(const ArmsPose& pose, std::vector<ClipTrack>& tracks) {
 }
 
 ArmsPose Aiming(Armament armament) {
-  if (armament == Armament::Rifle) return {kIdleLeft, {{0.07f, -0.2f, 0.56f}, {-4, -4, 2}}, 1};
-  if (armament == Armament::Pistol) return {kIdleLeft, {{0.066f, -0.185f, 0.6f}, {-5, -9, 3}}};
-  const ArmsPose::Hand right{{0.09f, -0.2f, 0.64f}, {-5, -6, 6}};
+  if (armament == Armament::Rifle) return {kIdleLeft, {{0.088f, -0.22f, 0.63f}, {-5, -6.5f, 3}}, 1};
+  if (armament == Armament::Pistol) return {kIdleLeft, {{0.07f, -0.185f, 0.66f}, {-6, -14, 4}}};
+  const ArmsPose::Hand right{{0.098f, -0.205f, 0.73f}, {-6, -9, 6}};
   return {right.Mirrored(), right};
 }
 
@@ -126,10 +126,10 @@ Moves ReloadBoth() {
                           {1.2f, aim, Ease::OutBack}});
 }
 
-ArmsPose HoldingDynamite() { return {kIdleLeft, {{0.085f, -0.2f, 0.74f}, {-4, -20, -6}}}; }
+ArmsPose HoldingDynamite() { return {kIdleLeft, {{0.075f, -0.2f, 0.68f}, {-4, -30, 4}}}; }
 
 Moves ThrowDynamite(Armament armament) {
-  const ArmsPose::Hand wound{{0.17f, -0.03f, 0.5f}, {-50, -10, -15}};
+  const ArmsPose::Hand wound{{0.125f, -0.06f, 0.52f}, {-50, -10, -15}};
   const ArmsPose::Hand loosed{{0.06f, -0.05f, 0.78f}, {35, -10, 0}};
   return Keyed<ArmsPose>({{0, HoldingDynamite()},
                           {0.18f, {kIdleLeft, wound}, Ease::OutQuad},

@@ -162,17 +162,10 @@ Shape BothSides(Shape part, float bulk, Bone right, Bone left) {
 }
 
 int NearestBone(int standIn, Vec3 corner) {
-  if (standIn == kSkirtBones && corner.y < 0.8f)
+  // The sides of a coat go with the legs; its tail hangs from the hips.
+  if (standIn == kSkirtBones && corner.y < 0.8f && corner.z > -0.14f)
     return IndexOf(corner.x < 0 ? Bone::LeftThigh : Bone::RightThigh);
   return IndexOf(corner.y < 1.06f ? Bone::Hips : corner.y < 1.2f ? Bone::Spine : Bone::Chest);
-}
-
-MeshPtr SkinnedMesh(const Shape& shape) {
-  Mesh mesh = *shape.ToMesh();
-  for (Vertex& vertex : mesh.vertices) {
-    if (vertex.bone < 0) vertex.bone = NearestBone(vertex.bone, vertex.position);
-  }
-  return MakeMesh(std::move(mesh.vertices), std::move(mesh.indices));
 }
 
 Shape GunBelt() {
@@ -224,10 +217,10 @@ MeshPtr BodyMesh(Look look) {
   body += TrunkShape(outfit);
   body += LimbShapes(outfit);
   body += ClothesShape(outfit);
-  return mesh = SkinnedMesh(body);
+  return mesh = StretchyMesh(body, NearestBone);
 }
 
 MeshPtr GunBeltMesh() {
-  static const MeshPtr mesh = SkinnedMesh(GunBelt());
+  static const MeshPtr mesh = GunBelt().ToMesh();
   return mesh;
 }

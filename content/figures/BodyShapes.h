@@ -11,7 +11,7 @@ inline constexpr int kSkirtBones = -2;  // hips or a thigh
 
 // Heads and hats are modelled at life size about the head joint, and worn this much larger.
 inline constexpr float kHeadScale = 1.1f;
-inline constexpr float kHatBandHeight = 0.262f;  // above the head joint, before that scaling
+inline constexpr float kHatBandHeight = 0.25f;  // above the head joint, before that scaling
 
 // The trunk's slice at a height from the hips to the neck, grown by `slack` all round.
 Girth TrunkAt(Outfit::Frame frame, float y, float slack = 0);

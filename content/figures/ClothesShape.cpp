@@ -113,7 +113,7 @@ Shape Coat(const Outfit& outfit, float hem) {
   };
   Shape skirt = Loft({tail(hem, 1, outfit.trim),
                       tail(hem + 0.035f, 0.93f, {}),
-                      {0.86f, seat.halfWidth, seat.halfDepth, 0, 0.1f},
+                      {0.93f, seat.halfWidth - 0.004f, seat.halfDepth - 0.004f, seat.forward, 0.09f},
                       WrapAt(outfit, kSeams[0], kGap + 0.02f)},
                      outfit.wrapColor);
   return coat += skirt.TwoSided().Bone(kSkirtBones);

@@ -37,7 +37,7 @@ Figure BuildSkeleton(SceneObject& root);
 // Each of these adds one child object; switch between several by activating one.
 SkinnedRenderer& AddBody(const Figure& figure, Look look);
 SceneObject& AddHat(const Figure& figure, Hat hat);
-// A cartridge belt with a holster, which goes over any playable character's or bandit's body.
+// A cartridge belt with a holster, which goes over any body but a boss's or one in a long coat.
 SkinnedRenderer& AddGunBelt(const Figure& figure);
 
 // For BuildRagdoll, which must be called before the figure is first animated.

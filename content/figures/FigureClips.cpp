@@ -210,8 +210,8 @@ Moves Reloading(const Pose& start, Armament armament) {
                       {0.42f, feeding},
                       {0.6f, atBelt},
                       {0.8f, feeding},
-                      {0.88f, feeding},
-                      {1.0f, snapped, Ease::OutBack},
+                      {0.84f, feeding},
+                      {1.02f, snapped, Ease::OutSine},
                       {1.25f, start}});
 }
 
@@ -232,12 +232,14 @@ Moves Throw(Armament armament) {
   const Pose spent = loosed.Shifted({0, -0.04f, 0.04f})
                          .Bent({14, -20, 0}, 0.2f)
                          .WithRight({-0.16f, -0.3f, 0.42f}, {45, -25, 0});
-  return Keyed<Pose>({{0, start},
-                      {0.32f, wound},
-                      {0.44f, loosed, Ease::InQuad},
-                      {0.58f, spent, Ease::OutQuad},
-                      {0.95f, start}},
-                     {{kThrowEvent, 0.44f}});
+  return Keyed<Pose>(
+      {{0, start},
+       {0.16f, Blend(start, wound, 0.5f).WithRight({0.34f, 0.16f, 0.12f}, {-60, 10, 0}), Ease::InSine},
+       {0.32f, wound, Ease::OutSine},
+       {0.44f, loosed, Ease::InQuad},
+       {0.58f, spent, Ease::OutQuad},
+       {0.95f, start}},
+      {{kThrowEvent, 0.44f}});
 }
 
 Pose Struck(Pose pose) {
@@ -281,7 +283,7 @@ Moves FallingForward(const Pose& start) {
   Pose kneeling =
       reeling.WithFeet({{-0.17f, 0.18f, -0.28f}, {70, 0, 0}, -8}, {{0.17f, 0.18f, -0.28f}, {70, 0, 0}, 8})
           .Looking({-14, 0, 8});
-  kneeling.hips = {0, 0.48f, 0.02f};
+  kneeling.hips = {0, 0.5f, 0.02f};
   kneeling.hipsTurn = {0, 0, 0};
   kneeling.chestTurn = {-4, 0, 4};
   const Pose swaying = kneeling.Bent({16, 0, -4}, 2.4f).Shifted({0, -0.01f, 0.05f});
@@ -291,14 +293,15 @@ Moves FallingForward(const Pose& start) {
                       {0.28f, reeling.Bent({8, -8, 0})},
                       {0.55f, kneeling, Ease::InQuad},
                       {0.85f, swaying},
-                      {1.15f, down, Ease::InQuad},
+                      {1.04f, Blend(swaying, down, 0.5f).Shifted({0, 0.1f, 0.06f}), Ease::InQuad},
+                      {1.15f, down, Ease::Linear},
                       {1.24f, down.Bent({-8, 0, 0}), Ease::OutQuad},
                       {1.36f, down, Ease::InQuad},
                       {1.5f, down}});
 }
 
 Moves GetUp(Armament armament) {
-  Pose sitting = OnHisBack().Looking({10, 0, 0}).WithHands({0.14f, -0.5f, -0.1f}, {60, 40, 0});
+  Pose sitting = OnHisBack().Looking({10, 0, 0}).WithHands({0.3f, -0.42f, 0.04f}, {60, 40, 0});
   sitting.hips = {0, 0.15f, -0.55f};
   sitting.hipsTurn.x = -25;
   sitting.chestTurn.x = 12;

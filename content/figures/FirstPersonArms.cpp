@@ -8,6 +8,7 @@
 #include "content/figures/Rig.h"
 #include "content/shapes/Shapes.h"
 #include "platform/animation/Animator.h"
+#include "platform/math/Numbers.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneObject.h"
 
@@ -15,21 +16,33 @@ namespace {
 
 using namespace first_person;
 
+constexpr float kHeldDynamiteScale = 0.5f;  // the model is larger than life, to be seen across a street
+
+// One unbroken tube through the knuckles, with a rounded tip.
 Shape Finger(const std::vector<Vec3>& knuckles, float radius, Color color) {
-  Shape finger;
-  for (std::size_t i = 1; i < knuckles.size(); ++i) {
-    const float tipRadius = radius * 0.9f;
-    finger += shapes::Rod(knuckles[i - 1], knuckles[i], radius, tipRadius, color);
-    finger += shapes::Sphere(tipRadius * 1.04f, color, 6).Move(knuckles[i]);
-    radius = tipRadius;
+  const int last = CountOf(knuckles) - 1;
+  std::vector<Girth> girths;
+  for (int i = 0; i <= last; ++i) {
+    const auto place = static_cast<float>(i);
+    const float girth = radius * (1 - 0.07f * place);
+    girths.push_back({place, girth, girth});
   }
-  return finger;
+  girths.push_back({last + 0.2f, radius * 0.45f, radius * 0.45f});
+  girths.push_back({last + 0.25f, 0, 0});
+  // A slice's height is the number of its knuckle.
+  return Warped(Loft(girths, color), [&](Vec3 corner) {
+    const int knuckle = ToInt(corner.y);
+    const Vec3 along = Normalized(knuckles[std::min(knuckle + 1, last)] - knuckles[std::max(knuckle - 1, 0)]);
+    const float beyond = (corner.y - static_cast<float>(knuckle)) * radius * 3;
+    return knuckles[knuckle] + LookRotation(along) * Vec3{corner.x, -corner.z, beyond};
+  });
 }
 
 // A right hand closed round a grip, its forefinger on the trigger.
 Shape Hand(Color color) {
   // Lofted from the wrist to the knuckles; `forward` sinks a slice.
-  Shape hand = Loft({{-0.092f, 0.023f, 0.028f, 0.028f},
+  Shape hand = Loft({{-0.095f, 0, 0, 0.028f},
+                     {-0.085f, 0.022f, 0.026f, 0.028f},
                      {-0.055f, 0.033f, 0.04f, 0.018f},
                      {-0.024f, 0.032f, 0.046f, 0.012f},
                      {0.014f, 0.012f, 0.043f, 0.012f},
@@ -57,7 +70,7 @@ Shape Forearm(const Outfit& outfit) {
   const Color sleeve = outfit.SleeveColor();
   const Color cuff = bare ? sleeve.Shaded(1.12f) : outfit.CuffColor();
   const Color wrist = outfit.gloves.value_or(outfit.skin);
-  const float hem = bare ? -0.085f : -0.028f;
+  const float hem = bare ? -0.05f : -0.028f;
   const float girth = bare ? 0.046f : 0.041f;
   Shape forearm = Loft({{-0.6f, 0.065f, 0.068f},
                         {hem - 0.13f, girth + 0.011f, girth + 0.014f},
@@ -95,7 +108,9 @@ FirstPersonArms BuildFirstPersonArms(SceneObject& root, Look look) {
   const auto bones = AddBones(root, kJoints);
   SkinnedRenderer& mesh = AddSkin(root, "Arms", ArmsMesh(look), bones, kJoints);
   mesh.castsShadow = false;
-  return {root, root.Add<Animator>(), mesh, bones[kLeftHand], bones[kRightSocket]};
+  SceneObject& dynamite = bones[kRightHand]->AddChild("DynamiteSocket", {-0.002f, 0.035f, 0.004f});
+  dynamite.SetLocalScale(kHeldDynamiteScale);
+  return {root, root.Add<Animator>(), mesh, bones[kLeftHand], bones[kRightSocket], dynamite};
 }
 
 void DressArms(SkinnedRenderer& mesh, Look look) { mesh.mesh = ArmsMesh(look); }

@@ -12,10 +12,11 @@ class SkinnedRenderer;
 // with a vertical field of about kArmsFieldOfView and need a near plane of 0.1 m or less.
 struct FirstPersonArms {
   Ref<SceneObject> root;
-  Ref<Animator> animator;            // on the root, without a graph
-  Ref<SkinnedRenderer> mesh;         // on a child object of its own
-  Ref<SceneObject> leftHandSocket;   // guns sit in the sockets with no offset and no turn
-  Ref<SceneObject> rightHandSocket;  // also holds the dynamite, its stick along +Y
+  Ref<Animator> animator;           // on the root, without a graph
+  Ref<SkinnedRenderer> mesh;        // on a child object of its own
+  Ref<SceneObject> leftHandSocket;  // guns sit in the sockets with no offset and no turn
+  Ref<SceneObject> rightHandSocket;
+  Ref<SceneObject> dynamiteSocket;  // in the right fist; shrinks the bundle to fit it
 };
 
 inline constexpr float kArmsFieldOfView = 50;  // degrees

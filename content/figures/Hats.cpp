@@ -28,12 +28,12 @@ Shape Brim(Color color, const BrimCut& cut) {
   const float middle = Lerp(kHead, cut.radius, 0.68f);
   const Vec2 rim{cut.radius, cut.lip};
   const Vec2 upperRim = rim + Vec2{0, 0.014f};
-  Shape brim = shapes::Lathe({{0, 0}, {middle, 0}, rim}, color.Shaded(0.9f), kSides);
+  Shape brim = shapes::Lathe({{0, 0}, {kHead - 0.02f, 0}, {middle, 0}, rim}, color.Shaded(0.9f), kSides);
   brim += shapes::Lathe({rim, upperRim}, cut.edge.value_or(color.Shaded(0.8f)), kSides);
   brim += shapes::Lathe({upperRim, {middle, 0.012f}}, cut.lip > 0 ? cut.edge.value_or(color) : color, kSides);
   brim += shapes::Lathe({{middle, 0.012f}, {kHead - 0.02f, 0.012f}}, color, kSides);
   return Warped(brim, [&](Vec3 corner) {
-    const float side = InverseLerp(kHead * 0.8f, cut.radius, std::abs(corner.x));
+    const float side = InverseLerp(kHead * 0.85f, cut.radius, std::abs(corner.x));
     const float end = InverseLerp(kHead, cut.radius, std::abs(corner.z));
     return Vec3{corner.x * (1 - cut.curl * side), corner.y + cut.curl * side * side - cut.dip * end * end,
                 corner.z * 1.04f};

@@ -13,6 +13,7 @@ constexpr float kLayer = 0.002f;  // between painted features
 constexpr float kEyeX = 0.047f;
 constexpr float kEyeY = 0.178f;
 constexpr float kMouthY = 0.083f;
+constexpr float kFaceGlow = 0.35f;
 constexpr Color kInk = Color::Hex(0x241A1C);
 
 bool IsWoman(const Outfit& outfit) { return outfit.frame == Outfit::Frame::Woman; }
@@ -123,7 +124,7 @@ Shape SkullFace() {
       Patch({{-0.034f, 0.008f}, {0.032f, 0.034f}, {0.034f, -0.014f}, {0.006f, -0.034f}, {-0.026f, -0.022f}},
             kInk),
       kEyeX, kEyeY);
-  face += OnFace(Patch(0.02f, 0.02f, Color::Hex(0x4DFFC0)).Turn(0, 0, 45).Glow(), kEyeX, kEyeY - 0.004f, 2);
+  face += OnFace(Patch(0.02f, 0.02f, Color::Hex(0x4DFFC0)).Turn(0, 0, 45), kEyeX, kEyeY - 0.004f, 2);
   face.Pair();
   face += OnFace(Patch({{-0.017f, -0.016f}, {0.017f, -0.016f}, {0, 0.02f}}, kInk), 0, 0.132f);
   face += OnFace(Patch(0.11f, 0.006f, kInk), 0, kMouthY);
@@ -241,8 +242,9 @@ Shape Features(const Outfit& outfit) {
 }  // namespace
 
 Shape HeadShape(const Outfit& outfit) {
-  Shape head = Skull(outfit);
-  head += Features(outfit);
+  // A face makes a little light of its own, so that it reads under a brim and against the sun.
+  Shape head = Skull(outfit).Glow(kFaceGlow);
+  head += Features(outfit).Glow(outfit.face == Face::Skull ? 1 : kFaceGlow);
   head += HairShape(outfit);
   return head.Scale(kHeadScale).Move(RestPosition(Bone::Head)).Bone(IndexOf(Bone::Head));
 }

@@ -18,6 +18,7 @@ constexpr Color kTack = Color::Hex(0x3A2418);
 constexpr Color kSaddleLeather = Color::Hex(0x9A5F2E);
 constexpr Color kMarking = Color::Hex(0xF5F0E4);
 constexpr Color kHoof = Color::Hex(0x302A2A);
+constexpr int kReinBones = -1;
 constexpr float kNeckLean = 40;  // degrees from upright
 constexpr float kHeadLean = 128;
 
@@ -160,9 +161,12 @@ Shape Saddle(const Colors& colors) {
   saddle += shapes::CutCone(0.022f, 0.04f, 0.09f, kTack, 5).Move(0, 1.61f, 0.22f);
   saddle += shapes::Box({0.025f, 0.24f, 0.36f}, kSaddleLeather).Turn(0, 0, 46).Move(0.235f, 1.405f, 0).Pair();
   saddle += shapes::Rod({-0.27f, 1.53f, -0.37f}, {0.27f, 1.53f, -0.37f}, 0.08f, 0.08f, palette::kCanvas);
-  saddle += shapes::Beam({0.09f, 1.52f, 1.28f}, {0.2f, 1.5f, 0.75f}, 0.018f, kTack).Pair().Bone(kNeck);
-  return saddle += shapes::Beam({0.2f, 1.5f, 0.76f}, {0.03f, 1.68f, 0.38f}, 0.018f, kTack).Pair().Bone(kNeck);
+  Shape rein = shapes::Beam({0.09f, 1.52f, 1.29f}, {0.2f, 1.5f, 0.75f}, 0.018f, kTack);
+  rein += shapes::Beam({0.2f, 1.5f, 0.76f}, {0.03f, 1.68f, 0.38f}, 0.018f, kTack);
+  return saddle += rein.Pair().Bone(kReinBones);
 }
+
+int ReinBone(int, Vec3 corner) { return corner.z > 1 ? kHead : corner.z > 0.6f ? kNeck : kBody; }
 
 MeshPtr HorseMesh(HorseCoat coat) {
   static std::map<HorseCoat, MeshPtr> meshes;
@@ -172,7 +176,7 @@ MeshPtr HorseMesh(HorseCoat coat) {
   Shape shape;
   for (const auto part : {Trunk, Neck, Head, Tail, Saddle}) shape += part(colors);
   for (const int leg : {kLeftFore, kRightFore, kLeftHind, kRightHind}) shape += Leg(colors, leg);
-  return mesh = shape.ToMesh();
+  return mesh = StretchyMesh(shape, ReinBone);
 }
 
 }  // namespace

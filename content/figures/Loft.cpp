@@ -68,3 +68,11 @@ Shape Patch(float width, float height, Color color) {
   const float y = height / 2;
   return Shape().AddQuad({-x, -y, 0}, {x, -y, 0}, {x, y, 0}, {-x, y, 0}, color);
 }
+
+MeshPtr StretchyMesh(const Shape& shape, int (*boneAt)(int standIn, Vec3 corner)) {
+  Mesh mesh = *shape.ToMesh();
+  for (Vertex& vertex : mesh.vertices) {
+    if (vertex.bone < 0) vertex.bone = boneAt(vertex.bone, vertex.position);
+  }
+  return MakeMesh(std::move(mesh.vertices), std::move(mesh.indices));
+}

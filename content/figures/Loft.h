@@ -26,6 +26,9 @@ Shape Loft(const std::vector<Girth>& girths, Color color);
 Shape Patch(const std::vector<Vec2>& outline, Color color);
 Shape Patch(float width, float height, Color color);
 
+// A face bound to a negative bone stretches between several: `boneAt(standIn, corner)` names each corner's.
+MeshPtr StretchyMesh(const Shape& shape, int (*boneAt)(int standIn, Vec3 corner));
+
 // Moves every corner of the shape to where `place` says.
 template <class Place>
 Shape Warped(Shape shape, Place place) {

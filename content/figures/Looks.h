@@ -8,10 +8,10 @@ enum class Look {
   Drifter,   // man: blue shirt, leather vest, red neckerchief
   Cowgirl,   // woman: red braids, cream blouse, teal vest
   Sheriff,   // man: white moustache, gold star
-  Vaquero,   // man: striped poncho
+  Marshal,   // woman: long white duster, silver star
   Huntress,  // woman: black braid, fringed buckskin
   Gambler,   // man: plum tailcoat, goatee
-  Marshal,   // woman: long white duster, silver star
+  Vaquero,   // man: striped poncho
   // The rank and file.
   RedBandit,
   BlueBandit,
@@ -28,8 +28,8 @@ enum class Look {
   BoneReaper,
 };
 
-inline constexpr std::array kHeroLooks = {Look::Drifter,  Look::Cowgirl, Look::Sheriff, Look::Vaquero,
-                                          Look::Huntress, Look::Gambler, Look::Marshal};
+inline constexpr std::array kHeroLooks = {Look::Drifter,  Look::Cowgirl, Look::Sheriff, Look::Marshal,
+                                          Look::Huntress, Look::Gambler, Look::Vaquero};
 inline constexpr std::array kBanditLooks = {Look::RedBandit, Look::BlueBandit, Look::PurpleBandit,
                                             Look::Bandolero, Look::Convict,    Look::Deserter,
                                             Look::Outlaw,    Look::Undertaker, Look::Rustler};

@@ -33,7 +33,8 @@ constexpr std::array kOutfits{
            .shirt = Color::Hex(0x5B9BD0), .sleeves = Sleeves::Rolled, .wrap = Wrap::Vest,
            .wrapColor = Color::Hex(0x7A4526), .trim = Color::Hex(0xB07A45), .neckwear = Neckwear::Kerchief,
            .neckwearColor = Color::Hex(0xD8382C),
-           .trousers = Color::Hex(0x35507A), .boots = kBrownBoots, .hat = Hat::Cattleman},
+           .trousers = Color::Hex(0x35507A), .boots = kBrownBoots, .gloves = Color::Hex(0x96602F),
+           .hat = Hat::Cattleman},
     // Cowgirl
     Outfit{.frame = Frame::Woman, .skin = kFair, .face = Face::Friendly, .hair = Hair::Braids,
            .hairColor = Color::Hex(0xC4501F),
@@ -48,13 +49,14 @@ constexpr std::array kOutfits{
            .trim = Color::Hex(0x4C566A), .neckwear = Neckwear::Tie, .neckwearColor = Color::Hex(0x9E2A26),
            .badge = palette::kGold,
            .trousers = Color::Hex(0x76684F), .boots = kBlackBoots, .hat = Hat::Sheriff},
-    // Vaquero
-    Outfit{.skin = kOlive, .face = Face::Friendly, .hairColor = kBlackHair, .whiskers = Whiskers::Moustache,
-           .shirt = Color::Hex(0xF1E4C6), .wrap = Wrap::Poncho, .wrapColor = Color::Hex(0x2C8A5B),
-           .trim = Color::Hex(0xF3D27A), .neckwear = Neckwear::Kerchief,
-           .neckwearColor = Color::Hex(0xD8382C),
-           .trousers = Color::Hex(0x3A3340), .chaps = Color::Hex(0x84502C), .boots = kBrownBoots,
-           .hat = Hat::Sombrero},
+    // Marshal
+    Outfit{.frame = Frame::Woman, .skin = kFair, .face = Face::Stern, .hair = Hair::Long,
+           .hairColor = Color::Hex(0xF0C85A),
+           .shirt = Color::Hex(0x27406E), .wrap = Wrap::Duster, .wrapColor = Color::Hex(0xF2EDE2),
+           .trim = Color::Hex(0xB9C2D0), .neckwear = Neckwear::Kerchief,
+           .neckwearColor = Color::Hex(0xC8372D), .badge = palette::kSilver,
+           .trousers = Color::Hex(0x262C3C), .boots = kBlackBoots, .gloves = Color::Hex(0x33303C),
+           .hat = Hat::Cavalry},
     // Huntress
     Outfit{.frame = Frame::Woman, .skin = kOlive, .face = Face::Stern, .hair = Hair::Plait,
            .hairColor = kBlackHair,
@@ -68,14 +70,13 @@ constexpr std::array kOutfits{
            .trim = Color::Hex(0xE9B53C), .neckwear = Neckwear::Tie, .neckwearColor = Color::Hex(0x23202A),
            .trousers = Color::Hex(0x33303C), .boots = kBlackBoots, .gloves = Color::Hex(0xFAF4E8),
            .hat = Hat::Gambler},
-    // Marshal
-    Outfit{.frame = Frame::Woman, .skin = kFair, .face = Face::Stern, .hair = Hair::Long,
-           .hairColor = Color::Hex(0xF0C85A),
-           .shirt = Color::Hex(0x27406E), .wrap = Wrap::Duster, .wrapColor = Color::Hex(0xF2EDE2),
-           .trim = Color::Hex(0xB9C2D0), .neckwear = Neckwear::Kerchief,
-           .neckwearColor = Color::Hex(0xC8372D), .badge = palette::kSilver,
-           .trousers = Color::Hex(0x262C3C), .boots = kBlackBoots, .gloves = Color::Hex(0x33303C),
-           .hat = Hat::Cavalry},
+    // Vaquero
+    Outfit{.skin = kOlive, .face = Face::Friendly, .hairColor = kBlackHair, .whiskers = Whiskers::Moustache,
+           .shirt = Color::Hex(0xF1E4C6), .wrap = Wrap::Poncho, .wrapColor = Color::Hex(0x2C8A5B),
+           .trim = Color::Hex(0xF3D27A), .neckwear = Neckwear::Kerchief,
+           .neckwearColor = Color::Hex(0xD8382C),
+           .trousers = Color::Hex(0x3A3340), .chaps = Color::Hex(0x84502C), .boots = kBrownBoots,
+           .hat = Hat::Sombrero},
     // RedBandit
     Outfit{.skin = kTanned, .hairColor = kBlackHair,
            .shirt = Color::Hex(0xE02424), .wrap = Wrap::Vest, .wrapColor = kSoot,

@@ -15,7 +15,8 @@ Pose Kneeling(float hipsHeight, float stoop) {
   pose.hips = {0, hipsHeight, -0.2f};
   pose.hipsTurn = {stoop * 0.5f, 0, 0};
   pose.chestTurn = {stoop, 0, 0};
-  return pose.WithFeet({{-0.2f, 0.1f, 0.12f}, {0, -15, 0}, -24}, {{0.14f, 0.19f, -0.34f}, {58, 8, 0}, 16});
+  return pose.WithFeet({{-0.2f, 0.1f, 0.12f}, {0, -15, 0}, -24},
+                       {{0.14f, 0.19f, 0.01f - 0.8f * hipsHeight}, {58, 8, 0}, 16});
 }
 
 }  // namespace
@@ -128,7 +129,7 @@ Pose OnHisBack() {
   pose.chestTurn = {-88, 0, 0};
   pose.headTurn = {-74, 0, 22};
   return pose.WithLeft({-0.5f, -0.07f, 0.16f}, {0, -80, -70})
-      .WithRight({0.42f, -0.07f, -0.26f}, {0, 130, 85})
+      .WithRight({0.52f, -0.07f, -0.08f}, {0, 100, 70})
       .WithFeet({{-0.27f, 0.09f, 0.03f}, {-62, -35, 0}, -20}, {{0.2f, 0.1f, -0.14f}, {-25, 25, 0}, 25});
 }
 

@@ -32,7 +32,8 @@ std::vector<float> MomentsOf(const ClipPtr& clip) {
 }
 
 void Arm(SceneObject& leftSocket, SceneObject& rightSocket, Armament armament) {
-  const MeshPtr gun = (armament == Armament::Rifle ? OutlawRifle() : GunNamed(GunNames().front())).mesh;
+  const std::vector<std::string_view> names = GunNames();
+  const MeshPtr gun = GunNamed(armament == Armament::Rifle ? names.back() : names.front()).mesh;
   rightSocket.Add<MeshRenderer>(gun);
   if (armament == Armament::TwoPistols) leftSocket.Add<MeshRenderer>(gun);
 }
@@ -78,13 +79,16 @@ void AddHats(ExhibitList& list) {
 }
 
 void AddMotions(ExhibitList& list, Armament armament, const char* held) {
+  // Between them they show how a vest, a long coat and a poncho take the motions.
+  const Look performer = std::array{Look::Drifter, Look::Vaquero, Look::Marshal}[static_cast<int>(armament)];
   for (int i = 0; i < kMotionCount; ++i) {
     const ClipPtr clip = FigureClip(Motion{i}, armament);
-    list.push_back({.name = fmt::format("motion/{}/{}.", held, clip->name),
-                    .build = [=](SceneObject& stand) { Perform(stand, Look::Drifter, Motion{i}, armament); },
-                    .moments = MomentsOf(clip),
-                    .views{{10, 238, 0}},
-                    .focus = Bounds::Around(kUp, {0.4f, 2, 1.8f})});
+    list.push_back(
+        {.name = fmt::format("motion/{}/{}.", held, clip->name),
+         .build = [=](SceneObject& stand) { AddGunBelt(Perform(stand, performer, Motion{i}, armament)); },
+         .moments = MomentsOf(clip),
+         .views{{10, 238, 0}},
+         .focus = Bounds::Around(kUp, {0.4f, 2, 1.8f})});
   }
 }
 
@@ -97,7 +101,7 @@ void AddArms(ExhibitList& list, Armament armament, const char* held) {
       eye.nearDistance = 0.1f;
       const FirstPersonArms arms = BuildFirstPersonArms(stand);
       if (ArmsMotion{i} >= ArmsMotion::HoldDynamite) {
-        arms.rightHandSocket->Add<MeshRenderer>(items::Dynamite());
+        arms.dynamiteSocket->Add<MeshRenderer>(items::Dynamite());
       } else {
         Arm(*arms.leftHandSocket, *arms.rightHandSocket, armament);
       }
