@@ -9,6 +9,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Pictures.h"
+#include "platform/render/Ribbons.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiImage.h"
@@ -31,7 +32,11 @@ MATCHER_P(LooksLike, wanted, "") {
 MeshPtr Card(Color color, float glow = 1) {
   std::vector<Vertex> corners;
   for (const Vec2& corner : {Vec2{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}) {
-    corners.push_back({.position{corner, 0}, .normal = -kForward, .color = color, .glow = glow});
+    corners.push_back({.position{corner, 0},
+                       .normal = -kForward,
+                       .color = color,
+                       .uv = (corner + 1.f) / 2.f,
+                       .glow = glow});
   }
   return MakeMesh(corners, {0, 1, 2, 0, 2, 3});
 }
@@ -100,6 +105,24 @@ TEST_F(DrawingTest, EachRendererOfAMeshHasItsOwnMaterial) {
   EXPECT_THAT(ColorAt({0, 2, 10}), LooksLike(Color{0.5f, 0, 0.5f}));
   EXPECT_THAT(ColorAt({0, -2, 10}), LooksLike(kWhite));
   EXPECT_THROW(upper.MaterialAt(1), std::out_of_range);
+}
+
+TEST_F(DrawingTest, TexturesStandUprightAndTileOnMeshesAndLines) {
+  auto redOverGreen = std::make_shared<Bitmap>(8, 8);
+  for (int pixel = 0; pixel < 64; ++pixel)
+    redOverGreen->Set(pixel % 8, pixel / 8, pixel < 32 ? kRed : kGreen);
+  MeshRenderer& card = Place(Card(kWhite), {-1, 0, 10});
+  LineRenderer& line = Make<LineRenderer>();
+  line.points = {{1, -1, 10}, {1, 1, 10}};
+  line.startWidth = line.endWidth = 1;
+
+  for (const auto& [renderer, x] : {std::pair<Renderer*, float>{&card, -1}, {&line, 1}}) {
+    renderer->material.texture = redOverGreen;
+    EXPECT_THAT(ColorAt({x, 0.25f, 10}), LooksLike(kRed));
+    renderer->material.SetTextureTiling("_Texture", {1, 2}, {0, 0});
+    EXPECT_THAT(ColorAt({x, 0.25f, 10}), LooksLike(kGreen));
+    EXPECT_THAT(ColorAt({x, 0.75f, 10}), LooksLike(kRed));
+  }
 }
 
 TEST_F(DrawingTest, ASkinnedMeshFollowsItsBoneIntoViewInOneCall) {
