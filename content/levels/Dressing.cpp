@@ -235,16 +235,22 @@ Vec3 CentreOf(const LevelDescription& level) {
   return Flattened(field.Centre());
 }
 
-std::vector<Vec3> TargetsOf(const FightDescription& fight) {
-  std::vector<Vec3> targets = fight.barrels;
-  targets.insert(targets.end(), fight.bottles.begin(), fight.bottles.end());
+std::vector<Vec3> GunmenOf(const FightDescription& fight) {
+  std::vector<Vec3> places;
   for (const EnemyDescription& enemy : fight.enemies) {
-    if (enemy.route.empty()) targets.push_back(enemy.place.position);
-    targets.insert(targets.end(), enemy.route.begin(), enemy.route.end());
+    if (enemy.route.empty()) places.push_back(enemy.place.position);
+    places.insert(places.end(), enemy.route.begin(), enemy.route.end());
   }
-  for (const Placement& hide : fight.bossHides) targets.push_back(hide.position);
+  for (const Placement& hide : fight.bossHides) places.push_back(hide.position);
   if (fight.wave) {
-    for (const Placement& post : fight.wave->posts) targets.push_back(post.position);
+    for (const Placement& post : fight.wave->posts) places.push_back(post.position);
   }
-  return targets;
+  return places;
+}
+
+std::vector<Vec3> TargetsOf(const FightDescription& fight) {
+  std::vector<Vec3> places = GunmenOf(fight);
+  places.insert(places.end(), fight.barrels.begin(), fight.barrels.end());
+  places.insert(places.end(), fight.bottles.begin(), fight.bottles.end());
+  return places;
 }

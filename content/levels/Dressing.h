@@ -16,5 +16,7 @@ Dressing DressLevel(const LevelDescription& level);
 // The middle of the ground that the level is fought over.
 Vec3 CentreOf(const LevelDescription& level);
 
-// Everywhere that something in this fight stands or passes, bar the entrances of its wave.
+// Everywhere that an enemy of this fight stops or turns.
+std::vector<Vec3> GunmenOf(const FightDescription& fight);
+// Those places, and where its barrels and bottles stand.
 std::vector<Vec3> TargetsOf(const FightDescription& fight);

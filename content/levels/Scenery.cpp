@@ -5,6 +5,7 @@
 #include "content/levels/Daylight.h"
 #include "content/levels/Dressing.h"
 #include "content/levels/Setting.h"
+#include "content/levels/Stirrings.h"
 #include "content/models/Ground.h"
 #include "content/models/Prop.h"
 #include "platform/navigation/NavigationMesh.h"
@@ -17,11 +18,15 @@ namespace {
 
 constexpr float kFieldReach = 48;  // from a level's centre to where the far country takes over
 constexpr float kTileSize = 16;
-constexpr float kHorseSpeed = 9;  // metres a second
-constexpr float kTrainSpeed = 11;
+constexpr Vec3 kBreeze{0.3f, 0, 0.3f};
 // A ride's land, counted in periods of the ground from the player.
 constexpr int kFirstStretch = -2;
 constexpr int kLastStretch = 2;
+
+// Metres a second.
+float SpeedOf(const LevelDescription& level) {
+  return level.kind == LevelKind::Horse ? 9 : level.kind == LevelKind::Train ? 11 : 0;
+}
 
 SceneObject& AddModel(SceneObject& parent, const PropDescription& prop, bool lampsLit) {
   SceneObject& object = parent.AddChild(prop.model, prop.place.position);
@@ -83,7 +88,7 @@ void AddPassingLand(SceneObject& land, const LevelDescription& level, const Dres
     }
   }
   auto& slide = land.Add<ObjectMovement>();
-  slide.speed = level.kind == LevelKind::Horse ? kHorseSpeed : kTrainSpeed;
+  slide.speed = SpeedOf(level);
   slide.targetHeight = ground::kPeriod;
   slide.MoveStart = true;
 }
@@ -108,13 +113,16 @@ float MeanYaw(const LevelDescription& level) {
 
 }  // namespace
 
-SceneObject& BuildProp(SceneObject& parent, const PropDescription& prop, bool lampsLit) {
+SceneObject& BuildProp(SceneObject& parent, const PropDescription& prop, bool lampsLit, float speed) {
   SceneObject& object = AddModel(parent, prop, lampsLit);
   object.layer = layers::kGround;
   for (const Prop::Solid& solid : FindProp(prop.model)->solids) {
     SceneObject& box = object.AddChild("Solid", solid.centre);
     box.SetLocalEuler({0, solid.yaw, 0});
     box.Add<BoxCollider>(solid.size);
+  }
+  for (const Prop::Fixture& fixture : FindProp(prop.model)->fixtures) {
+    AddFixture(object, fixture, kBreeze + kForward * speed);
   }
   return object;
 }
@@ -136,7 +144,7 @@ Scenery BuildScenery(SceneObject& levelRoot, const LevelDescription& level) {
   still.Add<MergedScenery>();
   AddGround(still, ground::FarCountry(kFieldReach - 6, soil), {CentreOf(level)});
   for (const PropDescription& prop : dressing.horizon) AddModel(still, prop, false);
-  for (const PropDescription& prop : level.props) BuildProp(still, prop, daylight.lampsLit);
+  for (const PropDescription& prop : level.props) BuildProp(still, prop, daylight.lampsLit, SpeedOf(level));
 
   SceneObject& land = scenery.AddChild("Land");
   if (level.IsRide()) {
@@ -145,5 +153,6 @@ Scenery BuildScenery(SceneObject& levelRoot, const LevelDescription& level) {
     AddStillLand(still, level, soil);
     for (const PropDescription& prop : dressing.near) BuildProp(still, prop, daylight.lampsLit);
   }
+  if (level.kind == LevelKind::Duel) AddTumbleweed(scenery, level.start);
   return {land};
 }

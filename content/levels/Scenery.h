@@ -15,5 +15,6 @@ struct Scenery {
 // navigation mesh.
 Scenery BuildScenery(SceneObject& levelRoot, const LevelDescription& level);
 
-// One prop, with its colliders.
-SceneObject& BuildProp(SceneObject& parent, const PropDescription& prop, bool lampsLit = false);
+// One prop, with its colliders and its moving parts. It trails its steam as if it ran at `speed`.
+SceneObject& BuildProp(SceneObject& parent, const PropDescription& prop, bool lampsLit = false,
+                       float speed = 0);

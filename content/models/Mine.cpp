@@ -83,6 +83,7 @@ Prop StampMill() {
   }
   mill.shape += Door(1.8f, 2.2f, kDarkTimber, kTimber);
   mill.shape += Cylinder(0.35f, 11, kBlackIron, 6).Move(3, 5.5f, 7.5f);
+  mill.fixtures = {{Prop::Fixture::Steam, {3, 11.1f, 7.5f}}};
   mill.spots = {{"roofLeft", {-2.4f, 2.8f, 0.6f}},
                 {"roofRight", {2.4f, 2.8f, 0.6f}},
                 {"top", {0, 5.4f, 3.6f}},

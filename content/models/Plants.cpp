@@ -56,6 +56,18 @@ Prop Bush() {
   return bush;
 }
 
+// Centred on the origin, since it rolls.
+Prop Tumbleweed() {
+  Dice dice(9);
+  Prop weed;
+  for (int i = 0; i < 8; ++i) {
+    const float radius = dice.Between(0.22f, 0.37f);
+    weed.shape += Lathe({{radius, -0.012f}, {radius - 0.02f, 0.014f}}, kPlank, 7).Point(dice.OnUnitSphere());
+  }
+  weed.shape.TwoSided().Mottle(0.15f);
+  return weed;
+}
+
 Shape Boughs(Color bark) {
   Shape tree = Rod({0, -0.1f, 0}, {0.2f, 2.2f, 0}, 0.32f, 0.2f, bark, 5);
   tree += Rod({0.2f, 2.1f, 0}, {-0.9f, 3.7f, 0.3f}, 0.17f, 0.09f, bark, 4);
@@ -96,6 +108,7 @@ std::vector<PropMaker> PlantProps() {
       {"agave", [] { return Tuft(7, 0.8f, 0.13f, kCactus); }},
       {"grass", [] { return Tuft(5, 0.36f, 0.05f, Lerp(kHay, kSage, 0.55f)); }},
       {"bush", Bush},
+      {"tumbleweed", Tumbleweed},
       {"deadTree", DeadTree},
       {"cottonwood", Cottonwood},
       {"pine", Pine},

@@ -20,10 +20,19 @@ struct Prop {
     std::string name;
     Vec3 position;
   };
+  // A part that moves.
+  struct Fixture {
+    enum Kind { Rotor, Steam, Fire };
+
+    Kind kind;
+    Vec3 position;
+    MeshPtr mesh;  // of a rotor, which turns about Z
+  };
 
   Shape shape;
   std::vector<Solid> solids;
   std::vector<Spot> spots;
+  std::vector<Fixture> fixtures;
   Bounds bounds;  // of the shape; FindProp measures it
 
   // Adds a solid whose underside has its middle at `foot`.

@@ -185,8 +185,8 @@ Prop Campfire() {
   Prop fire;
   fire.shape = Taper({0.3f, 0.25f}, {0.18f, 0.14f}, 0.2f, kStone).Move(0, 0.08f, 0.6f).Ring(8).Mottle(0.1f);
   fire.shape += Strut({0, 0, 0.45f}, {0, 0.4f, 0}, 0.1f, kDarkTimber).Ring(4);
-  fire.shape += Cone(0.3f, 0.9f, Color::Hex(0xFF8A2A), 5).Glow().Move(0, 0.55f, 0);
-  fire.shape += Cone(0.17f, 0.55f, kLamplight, 4).Glow().Move(0, 0.38f, 0.18f).Ring(3);
+  fire.shape += Cone(0.3f, 0.3f, Color::Hex(0xFF8A2A), 5).Glow().Move(0, 0.15f, 0);
+  fire.fixtures = {{Prop::Fixture::Fire, {0, 0, 0}}};
   return fire;
 }
 

@@ -32,12 +32,6 @@ class LevelLayout : public RuntimeTest, public testing::WithParamInterface<std::
     return hit ? hit->object->Describe() : "";
   }
 
-  static std::vector<Vec3> GunmenOf(FightDescription fight) {
-    fight.barrels.clear();
-    fight.bottles.clear();
-    return TargetsOf(fight);
-  }
-
   void ExpectWalk(const FightDescription& fight, Vec3 from, Vec3 to) {
     constexpr float kNearEnough = 0.5f;
     const std::vector<Vec3> path = GetInScene<NavigationMesh>().Ground().FindPath(from, to);
