@@ -75,7 +75,10 @@ class Dresser {
       DressRide(setting);
     } else {
       for (const Setting::Scatter& scatter : setting.scatter) {
-        for (const FightDescription& fight : _level.fights) StrewAhead(scatter, fight.cover.seat);
+        for (const FightDescription& fight : _level.fights)
+          StrewAhead(scatter, fight.cover.seat, scatter.count);
+        // Now and then a camera looks back at the player.
+        StrewAhead(scatter, {_level.start.position, _level.start.yaw + 180}, scatter.count / 2);
       }
     }
     return std::move(_dressing);
@@ -140,24 +143,30 @@ class Dresser {
 
   PropDescription Pick(const Setting::Scatter& scatter, Vec3 position, float builtYaw) {
     const std::string model(_dice.Pick(scatter.models));
-    if (scatter.built) return {model, {position, builtYaw}};
+    if (scatter.kind != Setting::Scatter::Wild) return {model, {position, builtYaw}};
     return {model, {position, _dice.Between(0, 360)}, _dice.Between(0.75f, 1.25f)};
   }
 
+  bool IsThere(const std::string& model) const {
+    return std::ranges::count(_level.props, model, &PropDescription::model) > 0 ||
+           std::ranges::count(_dressing.near, model, &PropDescription::model) > 0;
+  }
+
   // Thickest straight ahead, where the narrow screen looks, and thinning out to the sides.
-  void StrewAhead(const Setting::Scatter& scatter, const Placement& seat) {
+  void StrewAhead(const Setting::Scatter& scatter, const Placement& seat, int count) {
     constexpr float kSpread = 45;
     constexpr float kTurnedToStreet = 40;
     // The level's file chooses the buildings in the middle of the picture.
     const Plot composedView = Lane(seat.position, seat.ToWorld({0, 0, 50}), 4);
-    for (int i = 0; i < scatter.count; ++i) {
+    for (int i = 0; i < count; ++i) {
       for (int attempt = 0; attempt < kTries; ++attempt) {
         const float bearing = _dice.Spread(kSpread) + _dice.Spread(kSpread);
         const float distance = _dice.Between(scatter.nearest, scatter.farthest);
         const Vec3 position = Placement{seat.position, seat.yaw + bearing}.ToWorld({0, 0, distance});
         const float builtYaw = seat.yaw + kTurnedToStreet * std::round(bearing / (kTurnedToStreet / 2)) / 2;
         const PropDescription prop = Pick(scatter, Flattened(position), builtYaw);
-        if (scatter.built && composedView.Overlaps(PlotOf(prop))) continue;
+        if (scatter.kind == Setting::Scatter::OneEach && IsThere(prop.model)) continue;
+        if (scatter.kind != Setting::Scatter::Wild && composedView.Overlaps(PlotOf(prop))) continue;
         if (TryToAdd(prop)) break;
       }
     }

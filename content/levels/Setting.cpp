@@ -8,93 +8,61 @@ using namespace palette;
 
 namespace {
 
+using Ring = Setting::Ring;
+using Scatter = Setting::Scatter;
+using enum Scatter::Kind;
+
+constexpr Color kRedEarth = Color::Hex(0xDDAE7A);
+constexpr Color kPrairie = Color::Hex(0xD6B674);
+
 std::vector<Setting> MakeSettings() {
-  const Setting::Ring buttes{{"buttes", "mesa", "buttes"}, 190, 105, 30};
-  const Setting::Ring tablelands{{"tableland", "mesa"}, 330, 150, 30};
-  const Setting::Ring canyonWalls{{"cliff", "tallCliff", "cliff"}, 56, 13, 7};
-  const Setting::Scatter cacti{{"saguaro", "saguaro", "youngSaguaro"}, 12, 9, 60};
-  const Setting::Scatter farRocks{{"outcrop", "outcrop", "hoodoo"}, 8, 36, 95};
-  const Setting::Scatter pines{{"pine"}, 18, 24, 75};
-  const Setting::Scatter scrub{{"bush", "pricklyPear", "rock", "agave"}, 26, 3, 38};
-  const Setting::Scatter stones{{"rock", "rock", "agave", "bush"}, 26, 3, 34};
-  const Setting::Scatter grass{{"grass", "grass", "pebbles"}, 70, 1, 22};
-  const Setting::Scatter gravel{{"pebbles", "pebbles", "grass"}, 64, 1, 22};
-  constexpr Color kRedEarth = Color::Hex(0xDDAE7A);
-  constexpr Color kPrairie = Color::Hex(0xD6B674);
+  // The radius, the pitch and the jitter.
+  const Ring buttes{{"buttes", "mesa", "buttes"}, 190, 105, 30};
+  const Ring tablelands{{"tableland", "mesa"}, 330, 150, 30};
+  const Ring canyonWalls{{"cliff", "tallCliff", "cliff"}, 56, 13, 7};
+  const Ring stockade{{"palisade"}, 39, 7.9f};
+  const Ring forestEdge{{"pine"}, 50, 6, 6};
+
+  // How many, how near and how far.
+  const Scatter shops{{"store", "barber", "postOffice", "gunsmith", "sheriff", "jail"}, 3, 17, 30, OneEach};
+  const Scatter houses{{"house", "cottage", "house", "shack", "cottonwood"}, 9, 19, 56, Built};
+  const Scatter streetClutter{
+      {"barrel", "crateStack", "fence", "lampPost", "telegraphPole"}, 7, 7, 24, Built};
+  const Scatter farmyard{{"haystack", "fence", "fence", "cart", "shack"}, 11, 11, 42, Built};
+  const Scatter adobes{{"adobe"}, 6, 18, 50, Built};
+  const Scatter courtyards{{"barrel", "lowWall", "cart"}, 6, 8, 24, Built};
+  const Scatter camp{{"shack", "tent", "scaffold"}, 5, 17, 38, Built};
+  const Scatter diggings{{"orePile", "barrel", "crateStack", "logs", "lampPost"}, 8, 8, 26, Built};
+  const Scatter quarters{{"barracks", "tent", "tent", "tent"}, 6, 16, 30, Built};
+  const Scatter stores{{"barrel", "crateStack", "cannon", "lampPost", "logs"}, 8, 7, 24, Built};
+  const Scatter sheds{{"shack", "house", "cottage"}, 4, 30, 55, Built};
+  const Scatter freight{{"crateStack", "barrel", "telegraphPole", "lampPost", "logs"}, 8, 7, 28, Built};
+
+  const Scatter crags{{"hoodoo", "ledge", "highLedge", "hoodoo"}, 8, 17, 44};
+  const Scatter farRocks{{"outcrop", "outcrop", "hoodoo"}, 8, 36, 95};
+  const Scatter rocks{{"outcrop", "outcrop", "deadTree"}, 7, 10, 36};
+  const Scatter slopes{{"pine", "pine", "hoodoo", "outcrop"}, 11, 18, 46};
+  const Scatter cottonwoods{{"cottonwood"}, 9, 18, 70};
+  const Scatter pines{{"pine"}, 18, 24, 75};
+  const Scatter cacti{{"saguaro", "saguaro", "youngSaguaro"}, 12, 9, 60};
+  const Scatter bushes{{"bush", "bush", "agave"}, 24, 3, 40};
+  const Scatter scrub{{"bush", "pricklyPear", "rock", "agave"}, 26, 3, 38};
+  const Scatter stones{{"rock", "rock", "agave", "bush"}, 26, 3, 34};
+  const Scatter bones{{"skull"}, 1, 3, 9};
+  const Scatter meadow{{"grass"}, 110, 1, 24};
+  const Scatter grass{{"grass", "grass", "pebbles"}, 70, 1, 22};
+  const Scatter gravel{{"pebbles", "pebbles", "grass"}, 64, 1, 22};
 
   return {
-      {"town",
-       kSand,
-       kDirt,
-       {buttes, tablelands},
-       {{{"store", "barber", "postOffice", "gunsmith", "sheriff", "house", "cottage"}, 7, 17, 36, true},
-        {{"house", "cottage", "shack", "windmill", "cottonwood"}, 6, 36, 62, true},
-        {{"barrel", "crateStack", "fence", "lampPost", "telegraphPole", "cart"}, 7, 7, 24, true},
-        cacti,
-        scrub,
-        grass}},
-      {"ranch",
-       kPrairie,
-       kSage,
-       {buttes, tablelands},
-       {{{"cottonwood"}, 9, 18, 70},
-        {{"haystack", "fence", "fence", "cart", "shack"}, 11, 11, 42, true},
-        {{"bush", "bush", "agave"}, 24, 3, 40},
-        {{"grass"}, 110, 1, 24}}},
-      {"desert",
-       kSand,
-       kDirt,
-       {buttes, tablelands},
-       {farRocks, {{"outcrop", "deadTree"}, 7, 12, 36}, cacti, cacti, scrub, {{"skull"}, 1, 3, 9}, grass}},
-      {"pueblo",
-       kSand,
-       kPaleRock,
-       {buttes, tablelands},
-       {{{"adobe"}, 8, 18, 50, true},
-        farRocks,
-        {{"barrel", "lowWall", "cart"}, 6, 8, 24, true},
-        cacti,
-        scrub,
-        grass}},
-      {"canyon",
-       kRedEarth,
-       kRock,
-       {canyonWalls, buttes},
-       {{{"hoodoo", "ledge", "highLedge", "hoodoo"}, 8, 17, 44},
-        {{"outcrop", "outcrop", "deadTree"}, 8, 9, 32},
-        cacti,
-        stones,
-        gravel}},
-      {"mine",
-       kRedEarth,
-       kStone,
-       {canyonWalls, buttes},
-       {{{"shack", "tent", "scaffold"}, 5, 17, 38, true},
-        {{"pine", "pine", "hoodoo", "outcrop"}, 11, 18, 46},
-        {{"orePile", "barrel", "crateStack", "logs", "lampPost"}, 8, 8, 26, true},
-        stones,
-        gravel}},
-      {"fort",
-       kSand,
-       kDirt,
-       {{{"palisade"}, 39, 7.9f}, {{"pine"}, 50, 6, 6}, buttes, tablelands},
-       {{{"barracks", "tent", "tent", "watchtower"}, 6, 16, 30, true},
-        {{"barrel", "crateStack", "cannon", "lampPost", "logs"}, 8, 7, 24, true},
-        grass}},
-      {"highlands",
-       kPrairie,
-       kSage,
-       {buttes, tablelands},
-       {pines, pines, {{"outcrop"}, 8, 12, 50}, stones, grass}},
-      {"railway",
-       kSand,
-       kStone,
-       {buttes, tablelands},
-       {{{"shack", "house", "waterTower"}, 4, 30, 55, true},
-        pines,
-        {{"crateStack", "barrel", "telegraphPole", "lampPost", "logs"}, 8, 7, 28, true},
-        scrub,
-        gravel}},
+      {"town", kSand, kDirt, {buttes, tablelands}, {shops, houses, streetClutter, cacti, scrub, grass}},
+      {"ranch", kPrairie, kSage, {buttes, tablelands}, {cottonwoods, farmyard, bushes, meadow}},
+      {"desert", kSand, kDirt, {buttes, tablelands}, {farRocks, rocks, cacti, cacti, scrub, bones, grass}},
+      {"pueblo", kSand, kPaleRock, {buttes, tablelands}, {adobes, farRocks, courtyards, cacti, scrub, grass}},
+      {"canyon", kRedEarth, kRock, {canyonWalls, buttes}, {crags, rocks, cacti, stones, gravel}},
+      {"mine", kRedEarth, kStone, {canyonWalls, buttes}, {camp, slopes, diggings, stones, gravel}},
+      {"fort", kSand, kDirt, {stockade, forestEdge, buttes, tablelands}, {quarters, stores, grass}},
+      {"highlands", kPrairie, kSage, {buttes, tablelands}, {pines, pines, rocks, stones, grass}},
+      {"railway", kSand, kStone, {buttes, tablelands}, {sheds, pines, freight, scrub, gravel}},
   };
 }
 

@@ -19,11 +19,17 @@ struct Setting {
 
   // Props strewn ahead of each cover, wherever there is room.
   struct Scatter {
+    enum Kind {
+      Wild,     // of any size, turned any way
+      Built,    // true to size and square to the fight
+      OneEach,  // built, and none that the level has already: a town has one barber
+    };
+
     Models models;
     int count = 0;
     float nearest = 0;  // metres from the cover
     float farthest = 0;
-    bool built = false;  // made by people: true to size and square to the fight
+    Kind kind = Wild;
   };
 
   std::string_view name;
