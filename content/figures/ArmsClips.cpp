@@ -93,7 +93,7 @@ Moves ReloadOne(Armament armament) {
   const bool rifle = armament == Armament::Rifle;
   const ArmsPose aim = Aiming(armament);
   const ArmsPose::Hand tipped = rifle ? ArmsPose::Hand{{0.085f, -0.21f, 0.62f}, {-26, -22, -24}}
-                                      : ArmsPose::Hand{{0.06f, -0.16f, 0.63f}, {-32, -34, -28}};
+                                      : ArmsPose::Hand{{0.042f, -0.17f, 0.66f}, {-32, -34, -28}};
   const ArmsPose open{{{-0.11f, -0.36f, 0.56f}, {-25, 25, 10}}, tipped};
   ArmsPose feeding = open.Nudged({0.005f, 0.006f, 0}, {-2, 0, -5});
   feeding.left = {tipped.at + Vec3{-0.065f, rifle ? 0.045f : 0.055f, -0.005f}, {-30, 40, 15}};
@@ -129,7 +129,7 @@ Moves ReloadBoth() {
 ArmsPose HoldingDynamite() { return {kIdleLeft, {{0.075f, -0.2f, 0.68f}, {-4, -30, 4}}}; }
 
 Moves ThrowDynamite(Armament armament) {
-  const ArmsPose::Hand wound{{0.125f, -0.06f, 0.52f}, {-50, -10, -15}};
+  const ArmsPose::Hand wound{{0.095f, -0.09f, 0.56f}, {-50, -10, -15}};
   const ArmsPose::Hand loosed{{0.06f, -0.05f, 0.78f}, {35, -10, 0}};
   return Keyed<ArmsPose>({{0, HoldingDynamite()},
                           {0.18f, {kIdleLeft, wound}, Ease::OutQuad},

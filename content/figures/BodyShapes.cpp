@@ -87,7 +87,7 @@ Shape UpperArm(const Outfit& outfit) {
   const Color sleeve = bare ? outfit.skin : outfit.SleeveColor();
   return Loft({Round(1.055f, 0), Round(1.09f, 0.056f),
                Round(1.2f, 0.065f, outfit.HasCoatSleeves() ? std::nullopt : outfit.stripes),
-               Round(1.28f, 0.069f), Round(1.385f, 0.068f), Round(1.432f, 0)},
+               Round(1.28f, 0.069f), Round(1.375f, 0.07f), Round(1.418f, 0.045f), Round(1.428f, 0)},
               sleeve);
 }
 

@@ -12,7 +12,7 @@ enum class Motion {
   Showcase,   // the shop's and the home screen's proud stance
   Walk,       // keeps pace with kWalkSpeed
   Run,        // keeps pace with kRunSpeed
-  Crouch,     // square behind low cover, hat below 1.15 m
+  Crouch,     // square behind cover 1 m high, over which his hat just shows
   CoverLeft,  // crouched behind cover, peering round its left end
   CoverRight,
   LeanLeft,  // up from that crouch, leaning out and aiming

@@ -16,8 +16,6 @@ namespace {
 
 using namespace first_person;
 
-constexpr float kHeldDynamiteScale = 0.5f;  // the model is larger than life, to be seen across a street
-
 // One unbroken tube through the knuckles, with a rounded tip.
 Shape Finger(const std::vector<Vec3>& knuckles, float radius, Color color) {
   const int last = CountOf(knuckles) - 1;
@@ -108,9 +106,12 @@ FirstPersonArms BuildFirstPersonArms(SceneObject& root, Look look) {
   const auto bones = AddBones(root, kJoints);
   SkinnedRenderer& mesh = AddSkin(root, "Arms", ArmsMesh(look), bones, kJoints);
   mesh.castsShadow = false;
-  SceneObject& dynamite = bones[kRightHand]->AddChild("DynamiteSocket", {-0.002f, 0.035f, 0.004f});
-  dynamite.SetLocalScale(kHeldDynamiteScale);
-  return {root, root.Add<Animator>(), mesh, bones[kLeftHand], bones[kRightSocket], dynamite};
+  return {root, root.Add<Animator>(), mesh, bones[kLeftHand], bones[kRightSocket]};
 }
 
 void DressArms(SkinnedRenderer& mesh, Look look) { mesh.mesh = ArmsMesh(look); }
+
+void FitDynamiteToFist(SceneObject& bundle) {
+  bundle.SetLocalPosition({-0.002f, 0.035f, 0.004f});
+  bundle.SetLocalScale(0.5f);
+}

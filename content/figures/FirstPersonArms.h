@@ -16,7 +16,6 @@ struct FirstPersonArms {
   Ref<SkinnedRenderer> mesh;        // on a child object of its own
   Ref<SceneObject> leftHandSocket;  // guns sit in the sockets with no offset and no turn
   Ref<SceneObject> rightHandSocket;
-  Ref<SceneObject> dynamiteSocket;  // in the right fist; shrinks the bundle to fit it
 };
 
 inline constexpr float kArmsFieldOfView = 50;  // degrees
@@ -26,6 +25,9 @@ FirstPersonArms BuildFirstPersonArms(SceneObject& root, Look look = Look::Drifte
 
 // Gives the arms the sleeves and gloves of another look.
 void DressArms(SkinnedRenderer& mesh, Look look);
+
+// Shrinks and places the dynamite, which is modelled larger than life, under the right hand's socket.
+void FitDynamiteToFist(SceneObject& bundle);
 
 enum class ArmsMotion {
   Lowered,        // out of sight; loops

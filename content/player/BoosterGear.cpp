@@ -5,6 +5,7 @@
 #include "battle/player/PlayerController.h"
 #include "battle/player/ThrowDynamite.h"
 #include "content/effects/Effects.h"
+#include "content/figures/FirstPersonArms.h"
 #include "content/models/Items.h"
 #include "content/scenes/SceneFrame.h"
 #include "content/sounds/Sounds.h"
@@ -127,6 +128,7 @@ void AddBoosterGear(const SceneFrame& frame, PlayerController& player) {
   WeaponManager& weapons = *player._weaponManager;
   weapons.DynamiteInHand = AddHeldStick(*weapons.PlayerRightHand);
   weapons.DynamiteInHandFPS = AddHeldStick(*weapons.FpsRightHand);
+  FitDynamiteToFist(*weapons.DynamiteInHandFPS);
   player._DynamiteObject = templates.dynamite;
   player._DynamiteBombTime = kFuseSeconds;
   player._throwDynamiteSound = sounds.throwDynamite;

@@ -5,6 +5,7 @@
 #include "content/figures/Horse.h"
 #include "content/models/Guns.h"
 #include "content/models/Items.h"
+#include "content/shapes/Shapes.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -64,6 +65,22 @@ void AddLooks(ExhibitList& list) {
   }
 }
 
+// The outlaws as the player meets them: 20 m off, half before timber and half before sand.
+void BuildLineUp(SceneObject& stand) {
+  constexpr float kSpacing = 1.1f;
+  stand.AddChild("Eye", kUp * 1.6f).Add<Camera>().fieldOfView = 40;
+  Shape backdrop = shapes::Block({400, 0.01f, 400}, palette::kSand);
+  backdrop += shapes::Block({7, 4, 1}, palette::kTimber).Move(-3.5f, 0, 23);
+  backdrop += shapes::Block({7, 4, 1}, palette::kSand).Move(3.5f, 0, 23);
+  stand.Add<MeshRenderer>(backdrop.ToMesh());
+  float x = -6;
+  for (int i = kHeroLooks.size(); i < kLookCount; ++i, x += kSpacing) {
+    SceneObject& outlaw = stand.AddChild("Outlaw", {x, 0, 20});
+    outlaw.SetEuler({0, 180, 0});
+    Perform(outlaw, Look{i}, Motion::Aim, i % 2 ? Armament::Pistol : Armament::Rifle);
+  }
+}
+
 void AddHats(ExhibitList& list) {
   for (int i = 0; i < kHatCount; ++i) {
     const auto build = [i](SceneObject& stand) {
@@ -101,7 +118,8 @@ void AddArms(ExhibitList& list, Armament armament, const char* held) {
       eye.nearDistance = 0.1f;
       const FirstPersonArms arms = BuildFirstPersonArms(stand);
       if (ArmsMotion{i} >= ArmsMotion::HoldDynamite) {
-        arms.dynamiteSocket->Add<MeshRenderer>(items::Dynamite());
+        FitDynamiteToFist(
+            arms.rightHandSocket->AddChild("Dynamite").Add<MeshRenderer>(items::Dynamite()).Object());
       } else {
         Arm(*arms.leftHandSocket, *arms.rightHandSocket, armament);
       }
@@ -138,6 +156,7 @@ void AddHorses(ExhibitList& list) {
 
 const Exhibits kFigures{"figures", [](ExhibitList& list) {
                           AddLooks(list);
+                          list.push_back({"line-up", BuildLineUp});
                           AddHats(list);
                           AddHorses(list);
                           for (const auto& [armament, held] : kArmaments) {
