@@ -30,7 +30,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/render/BlobShadow.h"
 #include "toolkit/events/KRV_EventManager.h"
 #include "toolkit/health/KRV_Health.h"
 
@@ -85,7 +84,6 @@ SceneObject& AddHorse(PlayerController& player, const Placement& place) {
   auto graph = std::make_shared<AnimatorGraph>();
   graph->AddState("Gallop", HorseClip(HorseMotion::Gallop));
   horse.animator->SetGraph(graph);
-  object.Add<BlobShadow>(Vec2{1.2f, 2.8f});
   return *horse.saddleSocket;
 }
 
@@ -108,7 +106,6 @@ Figure AddFigure(PlayerController& player, const LevelDescription& level) {
   const Figure figure = BuildSkeleton(body);
   AddBody(figure, Look::Drifter);
   AddHat(figure, UsualHat(Look::Drifter));
-  if (!riding) body.Add<BlobShadow>();
 
   player._animator = figure.animator;
   player._headBone = figure[Bone::Head];

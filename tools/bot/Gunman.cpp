@@ -2,6 +2,7 @@
 
 #include "battle/cover/PlayerTrigger.h"
 #include "battle/hits/HeadShot.h"
+#include "battle/player/DeadEyeController.h"
 #include "battle/player/PlayerController.h"
 #include "platform/camera/PitchYawController.h"
 #include "platform/input/Input.h"
@@ -71,8 +72,21 @@ PlayerController* Gunman::ReadyPlayer() {
 bool Gunman::ShootOnce() {
   const PlayerController* player = ReadyPlayer();
   Collider* target = player ? ChooseTarget(*player) : nullptr;
-  if (target) ShootAt(target);
-  return target != nullptr;
+  if (target) {
+    ShootAt(target);
+    return true;
+  }
+  // Marked enemies stand still, so none will come out of hiding until the volley has been fired.
+  const bool mustMark = player && player->RedDeadEye && player->_deadEyeController->Once;
+  if (mustMark) ShootAtTheGround();
+  return mustMark;
+}
+
+void Gunman::ShootAtTheGround() {
+  if (!LeanOut()) return;
+  for (int frame = 0; frame < 10; ++frame) _hands.DragBy({0, -kMostPointsAFrame});
+  _hands.Wait(kReactionSeconds);
+  _hands.Up();
 }
 
 bool Gunman::ShootAt(Ref<Collider> target) {

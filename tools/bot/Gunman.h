@@ -27,8 +27,11 @@ class Gunman {
   // Fires into the air, and then stays leaned out for so long.
   void StayExposed(float seconds);
 
- private:
+  // Null when nothing worth a shot is in sight.
   Collider* ChooseTarget(const PlayerController& player);
+
+ private:
+  void ShootAtTheGround();
   bool LeanOut();
   bool Track(Ref<Collider> target);
 

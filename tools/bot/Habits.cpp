@@ -10,6 +10,7 @@ bool CloseWhatIsInTheWay(Bot& bot) { return bot.Press({"Close"}); }
 
 // Windows and tutorials first, then the errands of the home screen, and only then the battle button.
 constexpr bool (*kHabits[])(Bot&) = {
+    UseBoosters,
     Fight,
     CloseWhatIsInTheWay,
 };

@@ -8,4 +8,5 @@ class Bot;
 bool FollowHabits(Bot& bot);
 
 bool TouchAtRandom(Bot& bot);
+bool UseBoosters(Bot& bot);
 bool Fight(Bot& bot);
