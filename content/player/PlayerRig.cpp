@@ -104,8 +104,6 @@ Figure AddFigure(PlayerController& player, const LevelDescription& level) {
   SceneObject& body = (riding ? AddHorse(player, level.start) : player.Object()).AddChild("Body");
   body.layer = layers::kPlayerBody;
   const Figure figure = BuildSkeleton(body);
-  AddBody(figure, Look::Drifter);
-  AddHat(figure, UsualHat(Look::Drifter));
 
   player._animator = figure.animator;
   player._headBone = figure[Bone::Head];

@@ -37,6 +37,14 @@ class CharacterData : public Asset {
 
 class CharacterDatas : public Asset {
  public:
+  // Of the first selected character, or -1.
+  int SelectedIndex() const {
+    for (size_t i = 0; i < characterDatas.size(); ++i) {
+      if (characterDatas[i]->_selected) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
   // A character's index is also that of his body model.
   std::vector<Ref<CharacterData>> characterDatas;
 };

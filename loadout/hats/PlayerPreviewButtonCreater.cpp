@@ -10,7 +10,9 @@ std::string PlayerPreviewButtonCreater::PurchaseKey(int index) const {
 
 void PlayerPreviewButtonCreater::LoadIndex() {
   SelectedIndex = Preferences::GetInt(SaveName, SelectedIndex);
+  if (SelectedIndex < 0 || SelectedIndex >= CountOf(_Datas)) SelectedIndex = 0;  // from a damaged save
   for (int i = 0; i < CountOf(_Datas); ++i) {
+    _Datas[i]->_selected = i == SelectedIndex;
     _Datas[i]->_purchase = Preferences::GetInt(PurchaseKey(i), _Datas[i]->_purchase) == 1;
   }
 }

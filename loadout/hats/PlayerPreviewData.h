@@ -1,17 +1,26 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/math/Math.h"
 #include "platform/scene/Asset.h"
 
 class ObjectTemplate;
+class SceneObject;
 class Sprite;
 
 // A cosmetic item. The remote hat list rewrites its price and unlock level, going by its code.
 class PlayerPreviewData : public Asset {
  public:
   enum class Type { Hat, Top, Bottom, Head };
+
+  // The name of its type, for analytics.
+  std::string_view TypeName() const;
+  // A copy of the model in its pose under `socket`, on the socket's layer. A head wears one hat, so whatever
+  // sat there goes.
+  SceneObject& PutOn(SceneObject& socket) const;
 
   Type type = Type::Hat;
   Ref<Sprite> _sprite;
@@ -26,3 +35,8 @@ class PlayerPreviewData : public Asset {
   Ref<ObjectTemplate> _Object;
   Vec3 _position{0}, _rotation{0}, _scale{0};
 };
+
+// The first item that is worn, or null.
+PlayerPreviewData* WornAmong(const std::vector<Ref<PlayerPreviewData>>& items);
+// Destroys the models and forgets them.
+void TakeOff(std::vector<Ref<SceneObject>>& models);

@@ -1,0 +1,45 @@
+#include "content/wardrobe/HatRack.h"
+
+#include "content/figures/Hats.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Pictures.h"
+#include "platform/scene/ObjectTemplate.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/text/Json.h"
+#include "platform/ui/Sprite.h"
+
+namespace {
+
+// From a little above, to show both crown and brim.
+const StillShot kIconShot{.width = 384, .height = 384, .angles = {22, 205, 0}};
+
+Hat HatTitled(const Json& title) {
+  std::vector<std::string_view> titles;
+  for (int hat = 0; hat < kHatCount; ++hat) titles.push_back(HatTitle(Hat{hat}));
+  return Hat{title.IndexIn(titles)};
+}
+
+PlayerPreviewData& ReadHat(const Json& row) {
+  row.AllowOnly({"title", "code", "price", "unlockLevel", "comingSoon"});
+  const Hat hat = HatTitled(row["title"]);
+  auto& item = CreateAsset<PlayerPreviewData>(row["title"].Text());
+  item._title = item.name;
+  item._code = row["code"].Int();
+  item._price = row["price"].Int();
+  item.UnlockLevel = row.Int("unlockLevel", 0);
+  item._lock = row.Bool("comingSoon", false);
+  item._Object = CreateTemplate(item.name, [hat](SceneObject& model) { model.Add<MeshRenderer>(HatMesh(hat)); });
+  item._scale = Vec3{1};
+  item._sprite = Sprite::FromPicture(StillPicture([hat] { return HatMesh(hat); }, kIconShot),
+                                     {kIconShot.width, kIconShot.height});
+  return item;
+}
+
+}  // namespace
+
+HatRack::HatRack(const Catalog&) {
+  const Json rows = Json::Load("tables/hats.json")["hats"];
+  for (const Json& row : rows.Items()) hats.push_back(ReadHat(row));
+  if (hats.empty()) rows.Refuse("expected at least one hat");
+  hats.front()->_purchase = hats.front()->_selected = true;
+}
