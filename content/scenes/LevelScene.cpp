@@ -7,11 +7,13 @@
 #include "content/screens/HomeLayout.h"
 #include "content/screens/SaveTroubleNotice.h"
 #include "content/screens/SettingsPanel.h"
+#include "content/wardrobe/Wardrobe.h"
 
 void BuildLevelScene(const Catalog& catalog, const LevelDescription& level) {
   const SceneFrame frame{catalog};
   BuildScenery(frame.root, level);
-  BuildPlayerRig(frame, level);
+  const PlayerRig rig = BuildPlayerRig(frame, level);
+  AddWardrobe(frame, rig);
   const HomeLayout home{frame};
   AddSettingsPanel(frame, home.root);
   AddSaveTroubleNotice(frame);
