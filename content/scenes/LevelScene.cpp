@@ -5,6 +5,7 @@
 #include "content/player/PlayerRig.h"
 #include "content/scenes/SceneFrame.h"
 #include "content/screens/HomeLayout.h"
+#include "content/screens/LevelLoop.h"
 #include "content/screens/SaveTroubleNotice.h"
 #include "content/screens/SettingsPanel.h"
 #include "content/wardrobe/Wardrobe.h"
@@ -15,6 +16,7 @@ void BuildLevelScene(const Catalog& catalog, const LevelDescription& level) {
   const PlayerRig rig = BuildPlayerRig(frame, level);
   AddWardrobe(frame, rig);
   const HomeLayout home{frame};
+  AddLevelLoop(frame, home, rig, level);
   AddSettingsPanel(frame, home.root);
   AddSaveTroubleNotice(frame);
 }

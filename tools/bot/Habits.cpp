@@ -10,9 +10,9 @@ bool CloseWhatIsInTheWay(Bot& bot) { return bot.Press({"Close"}); }
 
 // Windows and tutorials first, then the errands of the home screen, and only then the battle button.
 constexpr bool (*kHabits[])(Bot&) = {
-    UseBoosters,
-    Fight,
-    CloseWhatIsInTheWay,
+    SitThroughAds,  //
+    AnswerPreLevelWindows, ClaimWinnings, RecoverFromFail, UseBoosters, Fight,
+    CloseWhatIsInTheWay,   StartBattle,
 };
 
 }  // namespace

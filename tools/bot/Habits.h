@@ -8,5 +8,10 @@ class Bot;
 bool FollowHabits(Bot& bot);
 
 bool TouchAtRandom(Bot& bot);
+bool SitThroughAds(Bot& bot);
+bool AnswerPreLevelWindows(Bot& bot);
+bool ClaimWinnings(Bot& bot);
+bool RecoverFromFail(Bot& bot);
+bool StartBattle(Bot& bot);
 bool UseBoosters(Bot& bot);
 bool Fight(Bot& bot);

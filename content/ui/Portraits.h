@@ -1,0 +1,8 @@
+// Head-and-shoulders pictures of the people of the game, taken of their figures.
+#pragma once
+
+#include "content/figures/Looks.h"
+#include "platform/ui/Sprite.h"
+
+// Square, 280 units a side. Asking twice gives the same sprite.
+Ref<Sprite> PortraitOf(Look look);
