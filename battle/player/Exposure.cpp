@@ -70,6 +70,13 @@ void PlayerController::GetDamageFromEnemy(const SceneObject& enemy, int damage) 
   if (_health->isDead) Die(enemy);
 }
 
+void PlayerController::Succumb(const SceneObject& killer) {
+  _health->SetHealthAi(0);
+  _health->isDead = true;
+  _health->UpdateHealthBar();
+  Die(killer);
+}
+
 void PlayerController::SetDamageCircle() {
   _damageCircle->Object().SetLocalEuler({0, 0, Random().Range(kLeastMarkerAngle, kMostMarkerAngle)});
   _damageCircle->color.a = 1;

@@ -273,6 +273,8 @@ class PlayerController : public Component {
   void SetCanshootableBar(bool on);
   void SetColorCanshootableBar(Color color);
   void GetDamageFromEnemy(const SceneObject& enemy, int damage);
+  // He dies, exposed or not.
+  void Succumb(const SceneObject& killer);
   void SetDamageCircle();
   void Revive();
 

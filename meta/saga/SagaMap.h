@@ -1,0 +1,73 @@
+// The 3D overview of the level run: numbered stops laid over a row of areas, the path through those that the
+// player has reached, and a camera that zooms in on the area he is in. Its start step builds it.
+#pragma once
+
+#include <vector>
+
+#include "platform/render/Material.h"
+#include "platform/scene/Component.h"
+
+class Camera;
+class ObjectTemplate;
+class SaveLoadManager;
+class Spline;
+class Sprite;
+
+// One area. Its object also carries the area's mesh.
+class SagaMapStates : public Component {
+ public:
+  std::vector<Ref<SceneObject>> _points;  // its stops, in order
+  Ref<SceneObject> _centerPoint;
+  float Fov = 50;
+};
+
+// One stop's button.
+class SagaMapButton : public Component {
+ public:
+  // At once, whatever the player's progress. A number that is no level's scene loads nothing.
+  void ChangeScene();
+
+  int SceneIndex = 0;  // the stop's number
+};
+
+class SagaMap : public Component {
+ public:
+  // Every area up to and including the current one.
+  void CreateMap();
+  void StartCameraZoom();
+  // The area that holds that stop, or the last answer when none does.
+  int CalculateStatesFromLevelNumber(int value);
+  // Puts the next decoration there.
+  void CreateImageFromList(SceneObject& value);
+  void test(int value);
+
+  bool Test = false;  // show `TestStartLevelNumber` in place of the saved level
+  int TestStartLevelNumber = 0;
+  Ref<SaveLoadManager> _saveLoadManager;
+  std::vector<Ref<SagaMapStates>> States;
+  Material _DarkMat;  // for the current area
+
+  // What goes on a stop: its button and number, and the marks of the current, a reached and a later one.
+  Ref<ObjectTemplate> Buttons, _text, _CurrentNextScene, SagaMapCircle, SagaMapLock;
+  Ref<ObjectTemplate> ImagesAroundMission;
+  std::vector<Ref<Sprite>> ImagesSpriteAroundMission;
+
+  Ref<Spline> _splineComputer;
+  Material _lineMat;
+
+  Ref<Camera> mapCamera;
+  Ref<SceneObject> CameraFollowPoint;
+  float CameraMoveSpeed = 2;  // seconds of the zoom
+  float CameraEndFOV = 50;
+
+  int Index = 0;         // the current level's number
+  int CurrentIndex = 0;  // the number of the stop built last
+  int destPoint = 0;     // the next decoration
+  int LinePosition = 0;  // the next point of the path
+  int _CalculateStatesFromLevelNumber = 0;
+
+ private:
+  void OnStart() override;
+
+  void CreateStop(SceneObject& stop);
+};
