@@ -8,6 +8,7 @@
 #include "content/screens/LevelLoop.h"
 #include "content/screens/SaveTroubleNotice.h"
 #include "content/screens/SettingsPanel.h"
+#include "content/tabs/TabRow.h"
 #include "content/wardrobe/Wardrobe.h"
 
 void BuildLevelScene(const Catalog& catalog, const LevelDescription& level) {
@@ -17,6 +18,7 @@ void BuildLevelScene(const Catalog& catalog, const LevelDescription& level) {
   AddWardrobe(frame, rig);
   const HomeLayout home{frame};
   AddLevelLoop(frame, home, rig, level);
+  AddTabRow(frame, home);
   AddSettingsPanel(frame, home.root);
   AddSaveTroubleNotice(frame);
 }

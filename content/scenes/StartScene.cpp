@@ -8,6 +8,7 @@
 #include "core/ads/BannerLoad.h"
 #include "core/flow/SaveLoadManager.h"
 #include "core/remote/OstraRemoteConfigManager.h"
+#include "levelflow/timers/NotificationHandler.h"
 #include "levelflow/widgets/LocalizationManager.h"
 #include "platform/text/Translations.h"
 #include "toolkit/events/StepRelays.h"
@@ -29,6 +30,7 @@ void AddRemoteSettings(const Catalog& catalog) {
 void AddLastingObjects(const Catalog& catalog) {
   CreateObject("Pool").Add<KRV_ObjectPooler>().PoolerManagerCenter = catalog.Get<SharedAssets>().pool;
   AddRemoteSettings(catalog);
+  CreateObject("Notifications").Add<NotificationHandler>();
   AddAdCard();
 }
 

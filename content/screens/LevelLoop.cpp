@@ -135,6 +135,7 @@ void Loop::WireWin(const WinScreen& screen) const {
   won.Wire(analytics, &OstraAnalytics::LevelStats);
   won.Wire(windows, &UiWindowManager::HotEOLLevelIndexIncrease);
   won.Wire(windows, &UiWindowManager::HotEOLCheck);
+  won.Wire(windows, &UiWindowManager::ChestRoomIncreaseLevelIndex);
   PassOn(won, moments.levelWon);
   // Everything above goes by the level number, which this advances.
   won.Wire(unlock, &UnlockController::Win);

@@ -1,5 +1,6 @@
 // The kit's containers, panels, pictures and windows.
 #include "content/ui/Kit.h"
+#include "platform/render/Camera.h"
 #include "platform/tween/TweenPlayer.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Layouts.h"
@@ -11,6 +12,7 @@ namespace {
 using namespace theme;
 
 constexpr float kScrollMargin = 20;
+constexpr int kBlindCameraPriority = 1000;
 
 void PlayWhenShown(SceneObject& object, TweenPlayer::Recipe recipe) {
   object.Add<TweenPlayer>(std::move(recipe), TweenPlayer::Starts::WhenEnabled);
@@ -99,7 +101,14 @@ UiImage& Dimmer(SceneObject& parent, float alpha) {
 }
 
 UiImage& Backdrop(SceneObject& parent) {
-  return WindowCover(parent, "Backdrop", {.color = Color::Hex(0x8A5630), .bottomColor = kLeather});
+  UiImage& backdrop =
+      WindowCover(parent, "Backdrop", {.color = Color::Hex(0x8A5630), .bottomColor = kLeather});
+  // A camera that sees nothing takes over meanwhile, so that the hidden world is not drawn.
+  auto& blind = backdrop.Object().Add<Camera>();
+  blind.priority = kBlindCameraPriority;
+  blind.cullingMask = {};
+  blind.background = kLeather;
+  return backdrop;
 }
 
 UiImage& Icon(SceneObject& parent, std::string_view icon, Vec2 position, float size) {

@@ -24,7 +24,6 @@ constexpr char kHatKey[] = "_pick";
 constexpr char kStartsWithHatKey[] = "_pickIndex";
 
 constexpr int kFullBar = 99;  // three steps of 33 fill it too
-constexpr int kStartsPerHat = 4;
 
 void ShowAtNativeSize(UiImage& image, Ref<Sprite> sprite) {
   image.sprite = sprite;

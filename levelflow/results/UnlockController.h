@@ -167,6 +167,7 @@ class UnlockController : public Component {
   void GrantHouseBooster();
 
   // The hat.
+  static constexpr int kStartsPerHat = 4;
   void LoadHatState();
   void SaveHatState() const;
   // Keeps a hat for four level starts, then moves on to the next one that can be won. Returns `_pick`.
@@ -180,6 +181,11 @@ class UnlockController : public Component {
   void ShowHatProgress(int progress);
   void FinishHatBar();
 
+  // Between levels.
+  void OfferAfterBoss();
+  void OfferAfterOrdinaryLevel();
+
+  bool _offerDecided = false;
   bool _levelDecided = false;  // won or skipped
   bool _claimed = false;
   bool _hotVideo = false;

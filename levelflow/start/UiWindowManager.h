@@ -27,6 +27,7 @@ class UiImage;
 class UiParticles;
 class UiText;
 class UnlockController;
+class WeaponData;
 class WeaponManager;
 namespace KRV_Tools::Audio {
 class KRVMusicManager;
@@ -79,10 +80,14 @@ class UiWindowManager : public Component {
 
   void GunOfferWindowCheck(int weapon);
   void GunUpgradePackCheck();
+  // Into the chest room if it can open, or else straight on like the next two.
+  void GoOn();
+  // To the next level, or from a picked level back to the saved one. Only the first call counts.
   void NoThanks();
-  void GunUpgradePackNoThanks();
+  void GunUpgradePackNoThanks() { NoThanks(); }
   void ChestRoomIncreaseLevelIndex();
   void ChestRoomTryToOpen();
+  void ResetChestRoom();
   void NoOfferStarCheck();
   void CharacterUnlockWindowOpen(int characterIndex);
   void DisableGunShopWindow();
@@ -235,6 +240,16 @@ class UiWindowManager : public Component {
   Routine ShowDefeatedBoss();
   void GrantBossKey();
 
+  // Offers.
+  void PresentOffer(SceneObject& window, const std::string& placement, std::function<void()> grant);
+  void GrantFreeGun(WeaponData& gun);
+  void GrantUpgradePack();
+  void HideWeaponPreview();
+  bool ChestRoomCanOpen() const;
+  Routine OpenChestRoom();
+
+  bool _chestRoomOpened = false;
+  bool _leaving = false;
   bool _battlePressed = false;
   bool _levelStarted = false;
 };

@@ -22,12 +22,16 @@ void WeaponManager::CreateSelectedWeaponOnHands() {
   player._currentWeapons.clear();
   CreatedWeaponList.clear();
 
-  const bool wantsPistol = player._pistol || player._doublePistol;
   for (const auto& weapon : weaponDataCenter->weaponData) {
-    const bool wanted = (weapon->weaponType == WeaponType::Pistol && wantsPistol) ||
-                        (weapon->weaponType == WeaponType::Rifle && player._Rifle);
-    if (wanted && weapon->Selected) PutInHands(*weapon);
+    if (IsInHands(*weapon)) PutInHands(*weapon);
   }
+}
+
+bool WeaponManager::IsInHands(const WeaponData& weapon) const {
+  const PlayerController& player = *_playerController;
+  const bool wanted = (weapon.weaponType == WeaponType::Pistol && (player._pistol || player._doublePistol)) ||
+                      (weapon.weaponType == WeaponType::Rifle && player._Rifle);
+  return wanted && weapon.Selected;
 }
 
 void WeaponManager::PutInHands(const WeaponData& weapon) {
@@ -48,7 +52,11 @@ void WeaponManager::PutInHands(const WeaponData& weapon) {
   inFirstPerson(*FpsRightHand, weapon.WeaponZoom);
   if (bothHands) inThirdPerson(*PlayerLeftHand);
   inThirdPerson(*PlayerRightHand);
+  HandOverStats(weapon);
+}
 
+void WeaponManager::HandOverStats(const WeaponData& weapon) {
+  PlayerController& player = *_playerController;
   player._damage = ToInt(weapon.Damage);
   const float sway = KRV_Math::Remap(weapon.Stability, 0, kPerfectStability, kWidestSway, 0);
   player._FeedbackSniperStabile->cameraImpulses.at(0).velocity = Vec3{sway};

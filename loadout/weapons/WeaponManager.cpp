@@ -46,7 +46,12 @@ void WeaponManager::OnEnable() {
 }
 
 void WeaponManager::OnStart() {
-  CreateSelectedWeaponOnHands();
+  // A scene without a gun shop only arms the player.
+  if (Button) {
+    BuildShop();
+  } else {
+    CreateSelectedWeaponOnHands();
+  }
   GetRemoteParameters();
 }
 
@@ -73,6 +78,14 @@ void WeaponManager::SelectCurrentWeapon(std::string weaponName, WeaponType weapo
   CreateSelectedWeaponOnHands();
   SaveSelectedAndUnlockWeapons();
   OnWeaponSwitch();
+}
+
+const std::string& WeaponManager::SelectedName(WeaponType kind) const {
+  return kind == WeaponType::Rifle ? SelectedRifleIndex : SelectedPistolIndex;
+}
+
+WeaponData& WeaponManager::SelectedWeapon(WeaponType kind) {
+  return *weaponDataCenter->weaponData.at(ReturnWeaponIndexByName(SelectedName(kind), kind));
 }
 
 int WeaponManager::ReturnWeaponIndexByName(std::string_view name, WeaponType kind) {

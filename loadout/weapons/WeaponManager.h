@@ -55,6 +55,8 @@ class WeaponManager : public Component {
   void SaveSelectedAndUnlockWeapons();
   // Does not ask whether the weapon is owned.
   void SelectCurrentWeapon(std::string weaponName, WeaponType weaponType);
+  const std::string& SelectedName(WeaponType kind) const;
+  WeaponData& SelectedWeapon(WeaponType kind);
   // An unknown name gives the result of the last look-up that found something.
   int ReturnWeaponIndexByName(std::string_view name, WeaponType kind);
   // 0 for an unknown name.
@@ -97,6 +99,11 @@ class WeaponManager : public Component {
   std::vector<Ref<UnlockButton>> CreatedPistolButtonList;
   std::vector<Ref<UnlockButton>> CreatedRifleButtonList;
 
+  void CreatePistolUnlockButtons();
+  void CreateRifleUnlockButtons();
+  // Shows stars being spent on `target`; call it before they are taken.
+  void ScoreUpdate(SceneObject& target, int RemoveScore);
+
   // ---- Upgrades
 
   Ref<WeaponPreview> weaponPreview;
@@ -106,6 +113,19 @@ class WeaponManager : public Component {
   int IncreaseStability = 2;
   Event<> WeaponIncreaseNewLevel;
   Event<> NoMoney;
+
+  // Shows the upgrade button for that weapon, and binds it to `SetUpgrade`.
+  void UpgradeButtonCheck(WeaponData& weaponData);
+  // Pays for an upgrade or, when money is short, asks for a video.
+  void SetUpgrade(WeaponData& weaponData);
+  void IncreaseLevel(bool FreeUpdate, WeaponData& weaponData);
+  void ShowRewardedWeaponUpgrade();
+  void RewardVideoSuccessForPlayerUpgrade();
+  void RewardVideoFailedForPlayerUpgrade();
+  void RewardVideoClosedForPlayerUpgrade() { RewardVideoSuccessForPlayerUpgrade(); }
+  // Moves the step on, so that videos grant 1, 2, 3, 1, 2, 3 ... upgrades.
+  void RewardedMultiplier();
+  void UpdateRewardedMultiplierUI();
 
   Ref<UiButton> UpgradeButton;
   Ref<SceneObject> UpgradeMaxButton;
@@ -130,12 +150,26 @@ class WeaponManager : public Component {
   Tween _tween1;
   Tween _tween2;
 
+  void CreateLevelIndexImage();
+  void SetLevelIndex(const WeaponData& weaponData);
+
+  // ---- The two homes of the upgrade group
+
+  static constexpr Vec2 kUpgradeGroupInShop{291, -100.9f};
+  static constexpr Vec2 kMaxTextInShop{99, 68};
+
   Ref<SceneObject> ButtonsParent;  // the upgrade group
   Ref<SceneObject> ButtonsMovePoint;
   Ref<SceneObject> TopPanelPoint;
   Ref<UiText> MaxText;
   Ref<UiImage> PistolMainMenuImage;
   bool _ButtonsMovedToMainMenu = false;
+
+  // Only when the remote settings want the group on the home screen.
+  void CreateUpgradeGunButtonInMenu();
+  // 0 for the pistol, 1 for the rifle.
+  void MoveUpgradeButtonToMainMenu(int indexType);
+  void MoveUpgradeButtonToGunStore();
 
  private:
   void OnWake() override { LoadSelectedAndUnlockWeapons(); }
@@ -145,4 +179,14 @@ class WeaponManager : public Component {
   int FirstForSaleAbove(const std::string& selectedName, WeaponType kind);
   void PutInHands(const WeaponData& weapon);
   SceneObject& CreateInHand(const WeaponData& weapon, SceneObject& hand, Vec3 offset);
+  bool IsInHands(const WeaponData& weapon) const;
+  void HandOverStats(const WeaponData& weapon);
+
+  void BuildShop();
+  void CreateUnlockButtons(WeaponType type, SceneObject& parent, std::vector<Ref<UnlockButton>>& created);
+
+  bool CanPayUpgrade(const WeaponData& weapon) const;
+  void ShowUpgradePrice(const WeaponData& weapon);
+  void PayUpgrade(const WeaponData& weapon);
+  void AdvancePip(WeaponData& weapon);
 };
