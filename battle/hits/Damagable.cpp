@@ -19,6 +19,7 @@ void Damagable::Damage(int attack, Vec3 point, Vec3 normal) {
 }
 
 void Damagable::DamageNumberSpawn(int damage, Vec3 point) {
+  if (!enemyController) return;
   TempObj = TakeEffectFacingPlayer(enemyController->DamageBulletNumber, point, *enemyController);
   if (!TempObj) return;
   if (auto* number = TempObj->FindInChildren<UiText>(Inactive::Include)) number->SetText(ToText(damage));

@@ -14,7 +14,7 @@ class Damagable : public Component {
   void CanGetDamageControl(bool value) { CanGetDamage = value; }
   void SetMultiplyDamage(int value) { MultiplyDamage = value; }
 
-  Ref<EnemyController> enemyController;
+  Ref<EnemyController> enemyController;  // without one, as on a bottle, no number shows
   Ref<KRV_Health> health;
   int MultiplyDamage = 1;
   bool CanGetDamage = true;

@@ -32,15 +32,22 @@ void AddHealthBar(SceneObject& screen, PlayerController& player) {
 }
 
 // The tutorial counts bottles, of which the roster knows no total.
-void AddKillCount(SceneObject& screen, EnemyLevelManager& roster, const LevelDescription& level) {
+void AddKillCount(SceneObject& screen, PlayerController& player, const LevelDescription& level) {
+  EnemyLevelManager& roster = *player._enemyLevelManager;
   SceneObject& plate = kit::Panel(screen, "Kills", {350, kTopRowY}, {310, 96}, kit::Surface::Plate).Object();
   const bool bottles = level.kind == LevelKind::Tutorial;
-  kit::Icon(plate, bottles ? "bottle" : "skull", {-125, 0}, 112);
+  UiImage& icon = kit::Icon(plate, bottles ? "bottle" : "skull", {-125, 0}, 112);
   roster._CurrentEnemyText = kit::Value(plate, "Killed", {-22, 2}, {84, 80}, kit::Light(60).Right(), "0");
   kit::Value(plate, "Slash", {38, 2}, {30, 80}, kit::Light(52), "/");
   UiText& total = kit::Value(plate, "Total", {98, 2}, {84, 80}, kit::Light(60).Left());
   if (bottles) {
     total.SetText(std::to_string(level.fights.front().bottles.size()));
+    player.SettingOff.Wire(total, [&] {
+      if (roster.BreakBottles == 0) return;
+      icon.sprite = Sprite::Named("skull");
+      roster._CurrentEnemyText->SetText(std::to_string(roster._currentKilled));
+      total.SetText(std::to_string(roster.CacheTotalEnemies));
+    });
   } else {
     roster._TotalEnemyText = total;
   }
@@ -121,7 +128,7 @@ BattleScreen AddBattleScreen(const SceneFrame& frame, PlayerController& player,
   AddIndicatorDisplay(frame, player);
   AddSights(screen, player);
   AddHealthBar(screen, player);
-  AddKillCount(screen, frame.Manager<EnemyLevelManager>(), level);
+  AddKillCount(screen, player, level);
   AddClip(screen, player);
   AddReloadBar(screen, player);
 

@@ -1,5 +1,6 @@
 #include "content/scenes/LevelScene.h"
 
+#include "content/enemies/Opposition.h"
 #include "content/levels/LevelDescription.h"
 #include "content/levels/Scenery.h"
 #include "content/player/PlayerRig.h"
@@ -13,9 +14,10 @@
 
 void BuildLevelScene(const Catalog& catalog, const LevelDescription& level) {
   const SceneFrame frame{catalog};
-  BuildScenery(frame.root, level);
+  const Scenery scenery = BuildScenery(frame.root, level);
   const PlayerRig rig = BuildPlayerRig(frame, level);
   AddWardrobe(frame, rig);
+  BuildOpposition(frame, level, scenery, rig);
   const HomeLayout home{frame};
   AddLevelLoop(frame, home, rig, level);
   AddTabRow(frame, home);

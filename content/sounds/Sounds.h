@@ -30,3 +30,6 @@ struct Sounds {
   // Rewards and spending. `coin` is one arrival, `coins` a handful.
   Effect coin, coins, star, key, purchase, upgrade, levelUp, unlock, hammer, chest;
 };
+
+// For wiring: `event.Wire(owner, &PlaySound, sounds.glass, Ref{object})`.
+inline void PlaySound(Sounds::Effect effect, Ref<SceneObject> where) { effect->Play(where); }

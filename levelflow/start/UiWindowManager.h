@@ -251,5 +251,11 @@ class UiWindowManager : public Component {
   bool _chestRoomOpened = false;
   bool _leaving = false;
   bool _battlePressed = false;
+  // Overlays.
+  Routine CountDownToDuel();
+  Routine IntroduceBoss();
+  void SetBossOnStage(bool onStage);
+  void OpenTutorial(const ObjectTemplate& tutorial);
+
   bool _levelStarted = false;
 };

@@ -11,8 +11,15 @@ bool CloseWhatIsInTheWay(Bot& bot) { return bot.Press({"Close"}); }
 // Windows and tutorials first, then the errands of the home screen, and only then the battle button.
 constexpr bool (*kHabits[])(Bot&) = {
     SitThroughAds,  //
-    AnswerPreLevelWindows, ClaimWinnings, RecoverFromFail, UseBoosters, Fight,
-    CloseWhatIsInTheWay,   StartBattle,
+    ReadCards,
+    FightDuel,  //
+    AnswerPreLevelWindows,
+    ClaimWinnings,
+    RecoverFromFail,
+    UseBoosters,
+    Fight,
+    CloseWhatIsInTheWay,
+    StartBattle,
 };
 
 }  // namespace

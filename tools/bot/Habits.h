@@ -15,3 +15,6 @@ bool RecoverFromFail(Bot& bot);
 bool StartBattle(Bot& bot);
 bool UseBoosters(Bot& bot);
 bool Fight(Bot& bot);
+bool FightDuel(Bot& bot);
+// The story card and the tutorial windows.
+bool ReadCards(Bot& bot);

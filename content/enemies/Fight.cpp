@@ -1,0 +1,18 @@
+#include "content/enemies/Fight.h"
+
+#include <utility>
+
+#include "battle/player/PlayerController.h"
+#include "content/enemies/Gunman.h"
+#include "platform/scene/SceneObject.h"
+
+void Fight::CallPlayer() {
+  if (!_begun) player->MoveAnotherPoint(cover);
+}
+
+void Fight::Begin() {
+  if (std::exchange(_begun, true)) return;
+  Object().SetActive(true);
+  for (const Ref<EnemyController>& enemy : enemies) RaiseAlarm(*enemy);
+  Began();
+}
