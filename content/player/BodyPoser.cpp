@@ -11,13 +11,18 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/UiImage.h"
 
 namespace {
 
-constexpr float kVeilDistance = 1.3f;  // from the camera to his eyes
+constexpr float kVeilDistance = 2.2f;  // from the camera to his eyes
 constexpr float kTurnSpeed = 540;      // degrees a second
 constexpr float kAimWeightSpeed = 6;   // per second
 constexpr float kSaddleTwist = 150;    // degrees, to aim back over the horse's rump
+
+// From the eye: low enough to leave the sights, and then the scope's glass, clear.
+const Vec3 kArmsPlace{0.008f, -0.025f, 0.02f};
+const Vec3 kArmsUnderScope{0, -0.17f, 0.02f};
 
 Armament ArmamentOf(const PlayerController& player) {
   if (player._Rifle) return Armament::Rifle;
@@ -29,6 +34,7 @@ Armament ArmamentOf(const PlayerController& player) {
 void BodyPoser::OnFrame() {
   if (_armament != ArmamentOf(*player)) TakeUp(ArmamentOf(*player));
   player->_animator->SetBool("Volley", IsInVolley());
+  player->_animator->SetBool("Reloading", player->_reloadingNow);
   player->_animator->SetBool("Won", player->Success);
   const bool aims = player->_shootZoom && player->_focusActive;
   aim->weight = MoveTowards(aim->weight, aims ? 1 : 0, kAimWeightSpeed * Time::Delta());
@@ -37,6 +43,8 @@ void BodyPoser::OnFrame() {
 void BodyPoser::OnLateFrame() {
   FaceTheFight();
   VeilWhileCameraIsNear();
+  const Vec3 armsPlace = Lerp(kArmsPlace, kArmsUnderScope, player->screenSniper2->color.a);
+  for (const auto& arms : player->fpsAnimController->animator) arms->Object().SetLocalPosition(armsPlace);
 }
 
 void BodyPoser::TakeUp(Armament armament) {

@@ -16,8 +16,8 @@ constexpr int kVolleyPriority = 100;
 
 // Vertical fields of view, and degrees turned for each point dragged.
 constexpr float kLookField = 60;
-constexpr float kPistolField = 36;
-constexpr float kScopeField = 22;
+constexpr float kPistolField = 40;
+constexpr float kScopeField = 25;
 constexpr float kLookSensitivity = 0.12f;
 constexpr float kAimSensitivity = 0.075f;
 

@@ -40,6 +40,7 @@ AnimatorGraphPtr WalkerGraph(Armament armament) {
   graph->LinkFromAny("Dead").OnTrigger("Dead").Fade(0.08f);
   graph->LinkFromAny("Volley").OnTrigger("DeadEye").Fade(0.03f);
   graph->Link("Dead", "GetUp").OnTrigger("Revive");
+  graph->Link("Reload", "Reload").When("Reloading").AtEnd();
   AddCoverSide(*graph, "Left", clip(Motion::CoverLeft), clip(Motion::LeanLeft));
   AddCoverSide(*graph, "Right", clip(Motion::CoverRight), clip(Motion::LeanRight));
   // He was sent on to the next cover meanwhile.

@@ -4,8 +4,8 @@
 #include "content/figures/FigureClips.h"
 #include "platform/animation/AnimatorGraph.h"
 
-// Floats "Move"; booleans "Cover", "SneakyLeft", "SneakyRight", "Won"; triggers "Reload", "Dead", "Revive",
-// "DeadEye". The volley lasts while the boolean "Volley" is set.
+// Floats "Move"; booleans "Cover", "SneakyLeft", "SneakyRight", "Reloading", "Won"; triggers "Reload",
+// "Dead", "Revive", "DeadEye". The volley lasts while the boolean "Volley" is set.
 AnimatorGraphPtr WalkerGraph(Armament armament);
 AnimatorGraphPtr RiderGraph(Armament armament);
 

@@ -66,9 +66,9 @@ void AddExposure(SceneObject& screen, PlayerController& player) {
   ring.Object().SetActive(false);
   player._attentionBar = ring;
 
-  SceneObject& warning =
-      kit::Label(screen, "battle.takeCover", {0, 420}, {720, 110}, kit::Light(84).In(Color::Hex(0xFF5A3C)))
-          .Object();
+  const BoxStyle tag{.color = theme::kRed, .radius = 30, .border = 6, .borderColor = theme::kCream};
+  SceneObject& warning = kit::Box(screen, "Warning", {0, 640}, {600, 120}, tag).Object();
+  kit::Label(warning, "battle.takeCover", {0, 2}, {560, 100}, kit::Light(theme::kLargeText));
   kit::Pulse(warning, 0.1f);
   warning.SetActive(false);
   player._attentionText = warning;
