@@ -10,7 +10,6 @@
 #include "core/flow/MenuController.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/TargetIndicator.h"
-#include "toolkit/events/KRV_EventManager.h"
 #include "toolkit/health/KRV_Health.h"
 
 namespace {
@@ -22,8 +21,8 @@ constexpr float kFocusSize = 300;
 
 void AddHealthBar(SceneObject& screen, PlayerController& player) {
   SceneObject& gauge = kit::Group(screen, "Health", {-290, kTopRowY}, {440, 110});
-  UiImage& trail = kit::Bar(gauge, "Track", {35, 0}, {370, 64}, theme::kCream);
-  UiImage& filling = kit::Bar(gauge, "Front", {35, 0}, {370, 64}, theme::kRed);
+  UiImage& trail = kit::Bar(gauge, "Track", {55, 0}, {370, 64}, theme::kCream);
+  UiImage& filling = kit::Bar(gauge, "Front", {55, 0}, {370, 64}, theme::kRed);
   filling.Object().Parent()->Get<UiImage>().SetEnabled(false);
   kit::Icon(gauge, "heart", {-165, 0}, 112);
   player._healthBar = gauge;
@@ -76,17 +75,7 @@ void AddReloadBar(SceneObject& screen, PlayerController& player) {
   player.ReloadingWarnText->SetActive(false);
 }
 
-// Shown with the focus button until the first shot.
-void AddAimLesson(SceneObject& button, PlayerController& player) {
-  SceneObject& lesson = kit::Group(button, "Lesson");
-  SceneObject& plate = kit::Panel(lesson, "Plate", {0, 1500}, {900, 190}, kit::Surface::Plate).Object();
-  kit::Label(plate, "battle.lesson", {0, 2}, {840, 170}, kit::Light(58).Wrapped());
-  kit::Hand(lesson, {40, -40});
-  auto& bus = player.Object().Add<KRV_EventManagerListener>(player._eventManager);
-  bus.Entry("FirstBulletFired").NoneEvent.Wire(lesson, &SceneObject::SetActive, false);
-}
-
-void AddFocusButton(SceneObject& buttons, PlayerController& player, const LevelDescription& level) {
+void AddFocusButton(SceneObject& buttons, PlayerController& player) {
   UiButton& button = kit::BareButton(buttons, "Focus", kFocusPosition, Vec2{kFocusSize});
   button.touchPadding = Vec2{40};
   button.Pressed.Wire(player.Object().Get<AimGesture>(), &AimGesture::PressFocusButton);
@@ -97,7 +86,6 @@ void AddFocusButton(SceneObject& buttons, PlayerController& player, const LevelD
   SceneObject& disc = kit::Box(object, "Disc", {}, Vec2{kFocusSize}, face).Object();
   kit::Icon(disc, "crosshair", {0, 8}, kFocusSize * 0.7f);
   kit::PopIn(disc);
-  if (level.kind == LevelKind::Tutorial) AddAimLesson(object, player);
   object.SetActive(false);
   player._focusButton = object;
 }
@@ -133,7 +121,7 @@ BattleScreen AddBattleScreen(const SceneFrame& frame, PlayerController& player,
   AddReloadBar(screen, player);
 
   SceneObject& buttons = kit::Screen(screen, "Buttons");
-  AddFocusButton(buttons, player, level);
+  AddFocusButton(buttons, player);
   AddCancelButton(buttons, player);
   player._DeadEyeButtonParent = kit::Column(buttons, "Boosters", {430, -130}, {180, 1000}, 22);
   player.DisableTheseObjectWhenZoom = {player._DeadEyeButtonParent};

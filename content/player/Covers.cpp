@@ -23,9 +23,11 @@ constexpr float kAimSensitivity = 0.075f;
 
 constexpr float kArrivalRadius = 0.5f;
 constexpr float kLeanForward = 0.3f;
-constexpr float kShoulderSide = 0.55f;
-constexpr float kShoulderRise = 0.5f;
-constexpr float kShoulderBack = 4.2f;
+
+// From the eyes in a right-hand cover, measured in eye heights so that a rider is framed with his horse.
+const Vec3 kShoulderOffset{0.35f, 0.34f, -2.7f};
+// Close behind the place, a step to the side, from which he fans the hammer.
+const Vec3 kVolleyOffset{0.9f, 0.15f, -2.4f};
 
 // Stays at shoulder height behind its parent, and looks where that aims at the usual distance of a fight, so
 // that the crosshair keeps its place when the player leans out.
@@ -65,15 +67,13 @@ void SetLimits(PlayerTrigger& cover, const CoverDescription& description) {
 
 void AddCameras(PlayerTrigger& cover, float eyeHeight) {
   SceneObject& eyes = *cover._pivotPoint;
-  const float side = cover._LeftTurn ? -1 : 1;
+  const Vec3 scale = Vec3{cover._LeftTurn ? -1 : 1, 1, 1} * eyeHeight;
   cover._LookingCamera = AddCamera(eyes, "LookCamera", kCoverPriority, kLookField);
-  cover._LookingCamera->Add<ShoulderView>(Vec3{side * kShoulderSide, kShoulderRise, -kShoulderBack});
+  cover._LookingCamera->Add<ShoulderView>(kShoulderOffset * scale);
   cover._ShootingPistolCamera = AddCamera(eyes, "PistolCamera", kCoverPriority, kPistolField);
   cover._ShootingSniperCamera = AddCamera(eyes, "ScopeCamera", kCoverPriority, kScopeField);
-
-  // Close behind the place a step to the side from which he fans the hammer.
   cover.DeadEyeCamera = AddCamera(eyes, "VolleyCamera", kVolleyPriority, kLookField);
-  cover.DeadEyeCamera->Add<ShoulderView>(Vec3{side * 1.45f, eyeHeight * 0.1f, -3.2f});
+  cover.DeadEyeCamera->Add<ShoulderView>(kVolleyOffset * scale);
   cover.DeadEyeCamera->Get<VirtualCamera>().blendSeconds = 0.12f;
 }
 

@@ -30,6 +30,7 @@ TweenPlayer& AddFlash(UiImage& image, float alpha, float seconds) {
 
 void AddOverlays(SceneObject& screen, PlayerController& player) {
   player._focusPistolShooting = AddVignette(screen, "AimShade", theme::kDarkLeather.WithAlpha(0));
+  player.FocusScreenBlackAlpha = 0.55f;
   player._DeadEyeImage = AddVignette(screen, "DeadEyeTint", kDeadEyeAmber).Object();
   player._DeadEyeImage->SetActive(false);
   UiImage& scope = kit::Icon(screen, "scope", {}, kScopeSize);
