@@ -29,7 +29,7 @@ void BuildBossTitle(SceneObject& title) {
   title.Add<OnEnableEvent>().OnEnableEvents.Wire(title, [&] {
     band.SetLocalScale({1, 0, 1});
     tween::Scale(band, 1.0f, 0.25f).Delayed(0.35f);
-    tween::ScaleFrom(name, 2.5f, 1, 0.3f).Eased(Ease::InCubic).Delayed(0.45f);
+    tween::ScaleFrom(name, 0, 1, 0.3f).Eased(Ease::OutBack).Delayed(0.45f);
   });
 }
 

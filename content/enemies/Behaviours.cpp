@@ -17,6 +17,8 @@ constexpr float kBetweenShots = 0.8f;
 constexpr float kAfterLastShot = 0.9f;
 constexpr float kHorseGoneAfter = 5;
 
+constexpr float kBossRunSpeed = 3.6f;
+constexpr float kBossRetreatSpeed = 6.5f;  // his way round is longer than the player's
 constexpr float kTurnSharePerFrame = 0.15f;
 
 template <class Kind>
@@ -160,9 +162,14 @@ State& MakeLookout(State& remain) {
 void AddBoss(Behaviours& behaviours) {
   GunmanGraph graph{"Boss", *behaviours.remain};
   State& run = graph.GoToNextHidePoint();
+  run.ActionOnce.emplace_back(Make<NavMeshSpeedAction>(&NavMeshSpeedAction::NavSpeed, kBossRunSpeed));
   State& volley = graph.Volley(run);
   graph.OnArrival(run, graph.Reload(true, volley));
-  behaviours.bossRun = run;
+
+  State& retreat = graph.GoToNextHidePoint();
+  retreat.ActionOnce.emplace_back(Make<NavMeshSpeedAction>(&NavMeshSpeedAction::NavSpeed, kBossRetreatSpeed));
+  graph.OnArrival(retreat, volley);
+  behaviours.bossRetreat = retreat;
   behaviours.boss = graph.AwaitAlarm(false, volley);
 }
 

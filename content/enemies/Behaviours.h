@@ -19,6 +19,6 @@ struct Behaviours {
   Ref<State> horse;  // gallops round its hide points
 
   Ref<State> reinforcement;  // runs to his cover point, and is a ducker there
-  Ref<State> bossRun;
-  Ref<State> horseBolt;  // makes for its cover point and is gone
+  Ref<State> bossRetreat;    // sprints to his next hide point, and fights on from there
+  Ref<State> horseBolt;      // makes for its cover point and is gone
 };

@@ -14,7 +14,6 @@
 #include "levelflow/start/UiWindowManager.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/math/Numbers.h"
-#include "platform/navigation/PathAgent.h"
 #include "platform/tween/Tweens.h"
 #include "toolkit/events/StepRelays.h"
 #include "toolkit/events/TimedRelays.h"
@@ -24,7 +23,6 @@ namespace {
 
 constexpr float kSize = 1.22f;
 constexpr int kMagazine = 4;
-constexpr float kRunningSpeed = 3.8f;
 constexpr int kHidePoints = 3;
 constexpr int kCameraPriority = 100;
 constexpr float kTakesAimAfter = 1.3f;  // seconds into his introduction, so that it ends down his barrel
@@ -42,7 +40,6 @@ EnemyController& BuildBoss(SceneObject& post, const SceneFrame& frame, const Bos
       BuildFootman(post, frame.catalog, kit, *frame.catalog.Get<Behaviours>().boss, hides.front());
   boss._boss = true;
   boss.StartBullet = boss.CurrentBullet = kMagazine;
-  boss._pathAgent->maxSpeed = kRunningSpeed;
   boss._stateController->HidePoints = AddHidePoints(post, hides);
   boss._stateController->nextWayPoint = 1;
   ThrowWhenKilled(boss, kKnockBack * 1.4f);
@@ -94,7 +91,7 @@ void AddRetreats(SceneObject& post, const SceneFrame& frame, const LevelDescript
   auto& retreats = post.Add<HealthBarCheckEvent>();
   retreats._health = boss._health;
   retreats.stateController = boss._stateController;
-  retreats.RunHidePointState = frame.catalog.Get<Behaviours>().bossRun;
+  retreats.RunHidePointState = frame.catalog.Get<Behaviours>().bossRetreat;
   retreats._player = frame.Manager<PlayerController>();
   for (int stand = 1; stand < CountOf(stands); ++stand) {
     const FightDescription& next = level.fights[stands[stand]];

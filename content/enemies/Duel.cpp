@@ -32,7 +32,7 @@ constexpr std::array kOpponentLooks{Look::RedBandit, Look::Undertaker, Look::Blu
                                     Look::Bandolero, Look::Deserter,   Look::PurpleBandit};
 constexpr std::array kOpponentHats{Hat::Outlaw, Hat::Gambler, Hat::Sombrero, Hat::Preacher, Hat::Bowler};
 
-constexpr float kSweepSeconds = 1.1f;
+constexpr float kSweepSeconds = 1.5f;
 constexpr int kCameraPriority = 100;
 // Set on the opponent once the player has moved. Until then he draws at leisure, so that his shot falls when
 // the time-out's does.
@@ -143,8 +143,8 @@ void PreparePlayer(const SceneFrame& frame, const Placement& seat, const PlayerR
 
 // Past the player's gun hand. It creeps in during the countdown.
 SceneObject& AddCamera(const SceneFrame& frame, const Placement& seat, const Placement& opponent) {
-  SceneObject& camera = frame.root.AddChild("DuelCamera", seat.ToWorld({0.95f, 1.5f, -4.6f}));
-  camera.LookAt(opponent.ToWorld({0.55f, 0.3f, 0}));
+  SceneObject& camera = frame.root.AddChild("DuelCamera", seat.ToWorld({1.15f, 1.55f, -5.2f}));
+  camera.LookAt(opponent.ToWorld({0.95f, 0.3f, 0}));
   camera.Add<VirtualCamera>(kCameraPriority, 46).blendSeconds = 0.8f;
   camera.Add<OnEnableEvent>().OnEnableEvents.Wire(camera, [&camera] {
     tween::Move(camera, camera.Position() + camera.Forward() * 0.7f, 3).Eased(Ease::InOutSine);

@@ -18,7 +18,7 @@ constexpr Vec2 kBarSize{860, 96};
 constexpr float kBarY = -520;
 
 void AddOpponentName(SceneObject& screen, DualController& duel) {
-  SceneObject& plate = kit::Panel(screen, "Opponent", {0, 760}, {700, 190}, kit::Surface::Leather).Object();
+  SceneObject& plate = kit::Panel(screen, "Opponent", {0, 960}, {700, 190}, kit::Surface::Leather).Object();
   kit::Icon(plate, "skull", {-260, 0}, 130);
   duel._nickNameText = kit::Value(plate, "Name", {60, 32}, {480, 84}, kit::Light(theme::kLargeText));
   duel.LevelNumberText = kit::Value(plate, "Level", {60, -44}, {480, 60}, kit::Light().In(theme::kGold));
@@ -91,7 +91,7 @@ void AddDuelScreen(const SceneFrame& frame, DualController& duel) {
   windows.DuelModeUI = controls;
   windows.DuelModeShotButton = shotButton.Object();
   windows.DuelCounterText =
-      kit::Value(screen, "Countdown", {0, 460}, {900, 340}, kit::Light(280).In(theme::kGold));
+      kit::Value(screen, "Countdown", {0, 680}, {900, 340}, kit::Light(280).In(theme::kGold));
   kit::Pulse(windows.DuelCounterText->Object(), 0.1f);
   windows.CounterSound = AddLoop(duel.Object(), frame.catalog, "ClockTick", 0.7f);
   windows.DuelStartSound = frame.catalog.Get<Sounds>().duelStart;

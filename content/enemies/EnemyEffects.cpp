@@ -44,11 +44,11 @@ void BuildTracer(SceneObject& object) {
 }
 
 void BuildDamageNumber(SceneObject& object) {
-  kit::Value(AddCallOut(object, {85, 5}), "Damage", {}, {220, 100}, kit::Light(76));
+  kit::Value(AddCallOut(object, {105, -30}), "Damage", {}, {220, 100}, kit::Light(76));
 }
 
 void BuildHeadShot(SceneObject& object) {
-  kit::Label(AddCallOut(object, {0, 90}), "HeadShotCallOut", {}, {420, 90}, kit::Light(58).In(theme::kGold));
+  kit::Label(AddCallOut(object, {0, 115}), "HeadShotCallOut", {}, {420, 90}, kit::Light(58).In(theme::kGold));
   SceneObject& burst = object.AddChild("Burst");
   effects::HeadShotBurst(burst);
   object.Add<OnEnableEvent>().OnEnableEvents.Wire(burst, &SceneObject::SetActive, true);
@@ -60,7 +60,7 @@ KRV_Combo& AddCombo(const SceneFrame& frame, PlayerController& player) {
   combo._TextObject = combo.Object().AddChild("ComboDisplay");
   combo._TextObject->SetActive(false);
 
-  SceneObject& callOut = AddCallOut(*combo._TextObject, {0, -130});
+  SceneObject& callOut = AddCallOut(*combo._TextObject, {0, -150});
   const Color ink = Color::Hex(0xFF8A3C);
   kit::Label(callOut, "ComboCallOut", {-120, 0}, {300, 80}, kit::Light(52).In(ink).Right());
   combo._comboText = kit::Value(callOut, "Count", {115, 6}, {160, 110}, kit::Light(88).In(ink).Left());

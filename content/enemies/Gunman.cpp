@@ -34,7 +34,7 @@ namespace {
 
 constexpr int kHeadMultiplier = 2;  // the last-bullet test counts on it
 constexpr float kGunToss = 210;     // newtons for one step
-constexpr Color kOutline = Color::Hex(0x3A0F0A);
+constexpr Color kOutline = Color::Hex(0xFFE7B0);
 constexpr Color kHitFlash{1, 0.95f, 0.85f, 0.85f};
 const Vec2 kPauseSeconds{0.2f, 1.5f};
 
@@ -60,10 +60,17 @@ constexpr std::array<WardrobeEntry, kBanditLooks.size()> kWardrobe{{
     {&Cloth::WesternGuy09, &Cloth::WesternGuy09Model},
 }};
 
+// The enemy switches it on, and off at his death.
+void AddOutline(SceneObject& object) {
+  auto& outline = object.Add<Outline>();
+  outline.width = 4;
+  outline.SetEnabled(false);
+}
+
 // Only the model that he wears is built.
 SkinnedRenderer& Dress(const Figure& figure, Look look) {
   SkinnedRenderer& body = AddBody(figure, look);
-  body.Object().Add<Outline>().SetEnabled(false);
+  AddOutline(body.Object());
   const auto bandit = std::ranges::find(kBanditLooks, look);
   if (bandit == kBanditLooks.end()) return body;
 
@@ -98,6 +105,7 @@ void AddGun(EnemyController& enemy, EnemyChild& parts, const Figure& figure, con
 
 SceneObject& AddLooseHat(const Figure& figure, Look look) {
   SceneObject& hat = AddHat(figure, UsualHat(look));
+  AddOutline(hat);
   MakeDroppable(hat, {0.45f, 0.16f, 0.45f}, {0, 0.08f, 0});
   auto& body = hat.Add<RigidBody>(BodyKind::Kinematic);
   body.mass = 0.8f;
@@ -122,6 +130,7 @@ void AddHitReceivers(EnemyController& enemy, const Ragdoll& ragdoll, SceneObject
   auto& headShot = head.Add<HeadShot>();
   headShot.enemyController = enemy;
   headShot._hat = hat;
+  headShot.HeadShotEvent.Wire(hat.Get<Outline>(), &Outline::SetEnabled, false);
   headShot.HeadShotParticle = catalog.Get<EnemyEffects>().headShot;
   headShot._headShotSound = catalog.Get<Sounds>().headShot;
 }
@@ -179,7 +188,7 @@ void AddShot(EnemyController& enemy, SceneObject& muzzle, const Catalog& catalog
 
 void AddHealthBar(EnemyController& enemy) {
   constexpr Vec2 kSize{150, 28};
-  SceneObject& bar = enemy.Object().AddChild("HealthBar", {0, 2.25f, 0});
+  SceneObject& bar = enemy.Object().AddChild("HealthBar", {0, 2.45f, 0});
   bar.Add<Canvas>(WorldPlacement{.size = kSize, .metresPerUnit = 0.006f, .showsThroughWalls = true});
   bar.SetActive(false);
   AddHealthFillings(bar, *enemy._health, kSize);
@@ -279,16 +288,20 @@ void RaiseAlarm(EnemyController& enemy) {
   enemy.IndicatorOff->SetEnabled(true);
 }
 
+void ThrowRagdoll(EnemyController& enemy, Vec3 velocity) {
+  constexpr float kShareOfTheFeet = 0.45f;  // the higher parts fly the faster, which tips him over
+  constexpr float kShoulderHeight = 1.4f;
+  const SceneObject& root = enemy.Object();
+  for (const Ref<Collider>& collider : enemy._Collider) {
+    const float height = collider->Object().Position().y - root.Position().y;
+    const float share = Lerp(kShareOfTheFeet, 1.0f, height / kShoulderHeight);
+    RigidBody& body = collider->Object().Get<RigidBody>();
+    body.SetVelocity(body.Velocity() + root.Rotation() * velocity * share);
+  }
+}
+
 void ThrowWhenKilled(EnemyController& enemy, Vec3 velocity) {
-  enemy._health->Dead.Wire(enemy, [&enemy, velocity] {
-    const float feet = enemy.Object().Position().y;
-    for (const Ref<Collider>& collider : enemy._Collider) {
-      // The higher parts fly the faster, which tips him over.
-      const float leverage = Clamp01((collider->Object().Position().y - feet) / 1.4f);
-      RigidBody& body = collider->Object().Get<RigidBody>();
-      body.SetVelocity(body.Velocity() + enemy.Object().Rotation() * velocity * leverage);
-    }
-  });
+  enemy._health->Dead.Wire(enemy, [&enemy, velocity] { ThrowRagdoll(enemy, velocity); });
 }
 
 void AddHealthFillings(SceneObject& parent, KRV_Health& health, Vec2 size) {

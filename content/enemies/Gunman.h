@@ -39,8 +39,9 @@ void AddRoute(SceneObject& post, KRV_Tools::AI::StateController& brain, const st
 
 // He, and his horse, join the fight, and he is marked on the screen.
 void RaiseAlarm(EnemyController& enemy);
-inline const Vec3 kKnockBack{0, 1.9f, -1.6f};
-// Throws the ragdoll of a dying enemy, by a velocity in his own axes.
+inline const Vec3 kKnockBack{0, 2.6f, -1.5f};
+// Both add a velocity, in his own axes, to his falling ragdoll.
+void ThrowRagdoll(EnemyController& enemy, Vec3 velocity);
 void ThrowWhenKilled(EnemyController& enemy, Vec3 velocity);
 
 // Draws a health bar under `parent`, and has the health keep it.

@@ -1,8 +1,10 @@
 #include "content/enemies/LastBullet.h"
 
+#include "battle/enemy/EnemyController.h"
 #include "battle/hits/BulletEffect.h"
 #include "content/Catalog.h"
 #include "content/effects/Effects.h"
+#include "content/enemies/Gunman.h"
 #include "content/shapes/Shapes.h"
 #include "content/sounds/Sounds.h"
 #include "platform/camera/FeedbackPlayer.h"
@@ -12,6 +14,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "toolkit/events/StepRelays.h"
+#include "toolkit/health/KRV_Health.h"
 
 namespace {
 
@@ -21,7 +24,9 @@ constexpr int kCameraPriority = 100;
 // In the bullet's axes. The camera falls back in flight, so that the whole enemy is in view when it strikes.
 const Vec3 kCloseBehind{0.1f, 0.12f, -0.75f};
 const Vec3 kAtImpact{0.35f, 0.3f, -2.6f};
-const Vec3 kWatchingHimFall{0.7f, 1.3f, -4.4f};
+const Vec3 kWatchingHimFall{1.2f, 2.3f, -3.6f};
+const Vec3 kWatchingAngles{24, -15, 0};
+const Vec3 kFinishingBlow{0, 2.6f, -1.2f};  // m/s, on top of his usual fall
 
 MeshPtr SlugMesh() {
   static const MeshPtr mesh = [] {
@@ -83,11 +88,15 @@ void BuildLastBullet(SceneObject& object, const Catalog& catalog) {
   jolt.cameraImpulses = {{CameraImpulse::Shape::Kick, {-2.5f, 0, 2}, 0.35f}};
   jolt.vibrates = true;
   flight.Completed.Wire(jolt, &FeedbackPlayer::Play);
+  flight.Completed.Wire(flight, [&flight] {
+    auto& enemy = flight.health->Object().Get<EnemyController>();
+    flight.health->Dead.Add(enemy, [&enemy] { ThrowRagdoll(enemy, kFinishingBlow); });
+  });
   flight.Completed.Wire(slug, &SceneObject::SetActive, false);
   flight.Completed.Wire(AddImpact(object), &SceneObject::SetActive, true);
   flight.Completed.Wire(camera, [&camera] {
     constexpr float kWatchSeconds = 2;
     tween::MoveLocal(camera, kWatchingHimFall, kWatchSeconds);
-    tween::RotateLocal(camera, {17, -8, 0}, kWatchSeconds);
+    tween::RotateLocal(camera, kWatchingAngles, kWatchSeconds);
   });
 }

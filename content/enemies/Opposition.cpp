@@ -29,7 +29,7 @@ namespace {
 constexpr float kPatrolSpeed = 1.5f;
 constexpr float kHorseEscapeMetres = 25;
 constexpr float kPerchHeight = 1.5f;     // from which a lookout falls forwards, off his perch
-const Vec3 kOffThePerch{0, 2.6f, 5.2f};  // m/s; it has to undo a ragdoll's own backward topple
+const Vec3 kOffThePerch{0, 2.4f, 4.4f};  // m/s; it has to undo a ragdoll's own backward topple
 
 class OppositionBuilder {
  public:

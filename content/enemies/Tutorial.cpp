@@ -14,6 +14,7 @@
 #include "toolkit/events/StepRelays.h"
 #include "toolkit/events/TimedRelays.h"
 #include "toolkit/health/KRV_Health.h"
+#include "toolkit/pool/Spawners.h"
 
 namespace {
 
@@ -60,12 +61,22 @@ void AddVariants(const SceneFrame& frame, Fight& range, const std::vector<Vec3>&
   MakeHop(*changer.Tutorial03, AddBottles(*changer.Tutorial03, frame, positions));
 }
 
+// Bottles count as enemies to a shot, but they do not bleed.
+void SwapBloodForDust(const PlayerController& player, Fight& until) {
+  KRV_Instantiate_Pooler& hits = *player._bloodParticle;
+  const Ref<ObjectTemplate> blood =
+      std::exchange(hits.SpawnThisObject, player._GroundParticle->SpawnThisObject);
+  until.Began.Wire(hits, [&hits, blood] { hits.SpawnThisObject = blood; });
+}
+
 }  // namespace
 
 void AddTutorial(const SceneFrame& frame, const LevelDescription& level,
                  const std::vector<Ref<Fight>>& fights) {
   Fight& range = *fights.front();
   AddVariants(frame, range, level.fights.front().bottles);
+
+  SwapBloodForDust(*range.player, *fights.at(1));
 
   auto& pause = range.Object().Add<WaitAndRaiseEvent>();
   pause.WaitTime = kPauseAfterLastBottle;
