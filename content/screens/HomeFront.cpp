@@ -39,7 +39,10 @@ void AddBounty(SceneObject& poster, EnemyLevelManager& roster) {
 
 SceneObject& AddWantedPoster(SceneObject& front, EnemyLevelManager& roster, const LevelDescription& level) {
   const BoxStyle paper{theme::kParchment, theme::kOldParchment, 14, 7, theme::kTimber};
-  SceneObject& poster = kit::Box(front, "WantedPoster", {0, 345}, {560, 670}, paper).Object();
+  // Between the strip and the cowboy's hat.
+  SceneObject& place = kit::Group(front, "PosterPlace", {0, 392});
+  place.SetLocalScale(0.9f);
+  SceneObject& poster = kit::Box(place, "WantedPoster", {}, {560, 670}, paper).Object();
   poster.SetLocalEuler({0, 0, 1.5f});
   poster.Add<SoftShadow>();
   kit::PopIn(poster);
@@ -107,7 +110,7 @@ void AddHomeFront(const SceneFrame& frame, const HomeLayout& home, const LevelDe
   windows.MenuButtons = home.tabs;
 
   frame.Manager<MenuController>().LevelName.push_back(
-      kit::Value(home.front, "LevelName", {-150, 985}, {380, 100}, kit::Light(76)));
+      kit::Value(home.front, "LevelName", {0, 1008}, {380, 100}, kit::Light(76)));
   windows.StartGameWantedImage = AddWantedPoster(home.front, frame.Manager<EnemyLevelManager>(), level);
   frame.Manager<UnlockController>().StarGameWanted = windows.StartGameWantedImage;
   AddBattleButton(home.front, windows);
