@@ -199,8 +199,11 @@ void PlayerController::DecalEffectOnGround(Vec3 point, Vec3 normal) {
   decal->SetActive(true);
 }
 
-void PlayerController::UpdateCrosshair() {
+bool PlayerController::IsOnTarget() const {
   const auto hit = Physics::Raycast(SightLine(*_camera), kCrosshairReach, _layerMask);
-  const bool onTarget = hit && (hit->object->tag == kEnemyTag || hit->object->tag == kKeyTag);
-  screenPistol->color = screenSniper->color = onTarget ? kOnTarget : kWhite;
+  return hit && (hit->object->tag == kEnemyTag || hit->object->tag == kKeyTag);
+}
+
+void PlayerController::UpdateCrosshair() {
+  screenPistol->color = screenSniper->color = IsOnTarget() ? kOnTarget : kWhite;
 }

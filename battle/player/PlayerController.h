@@ -179,6 +179,8 @@ class PlayerController : public Component {
   Ref<UiImage> screenPistol;  // the images of the two dots
   Ref<UiImage> screenSniper;
 
+  // The crosshair rests on an enemy or a key within its reach.
+  bool IsOnTarget() const;
   void RaycastCheckWhenFire();
   int GetBonusDamage() const;
   void CountHeadShot();

@@ -42,7 +42,9 @@ void AimGesture::End(const Finger& finger, PlayerTrigger& cover) {
   _finger.reset();
   if (!player->_focusActive) return;
   const UiHit hit = Service<Interface>().HitAt(finger.position);
-  if (hit.object && hit.object->IsUnder(*player->aimCancelButton)) {
+  const bool onCancelButton = hit.object && hit.object->IsUnder(*player->aimCancelButton);
+  // Aiming low and to the right brings the finger there by chance.
+  if (onCancelButton && !player->IsOnTarget()) {
     player->AimDisable();
   } else {
     cover.UpFunc();

@@ -1,7 +1,7 @@
 // Brings the fingers to the cover where the player stands, so that one gesture is one shot: a press on the
 // focus button arms him and leans him out, dragging aims, and letting go fires. While he is still out, a
 // touch anywhere in the view does the same; in cover, it looks around. A touch that begins on any other
-// button does nothing here, and one that ends on the cancel button ducks back without a shot.
+// button does nothing here, and one that ends on the cancel button, off target, ducks back without a shot.
 #pragma once
 
 #include <optional>

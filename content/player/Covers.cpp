@@ -18,8 +18,9 @@ constexpr int kVolleyPriority = 100;
 constexpr float kLookField = 60;
 constexpr float kPistolField = 40;
 constexpr float kScopeField = 25;
-constexpr float kLookSensitivity = 0.12f;
-constexpr float kAimSensitivity = 0.075f;
+constexpr float kLookSensitivity = 0.14f;
+constexpr float kPistolSensitivity = 0.095f;
+constexpr float kScopeSensitivity = 0.07f;
 
 constexpr float kArrivalRadius = 0.5f;
 constexpr float kLeanForward = 0.3f;
@@ -62,7 +63,6 @@ void SetLimits(PlayerTrigger& cover, const CoverDescription& description) {
   cover._yawMinZoom = view.yawMin = -description.lookSideways;
   cover._yawMaxZoom = view.yawMax = description.lookSideways;
   cover._LookSensetive = view.pitchSensitivity = view.yawSensitivity = kLookSensitivity;
-  cover._zoomSensetive = kAimSensitivity;
 }
 
 void AddCameras(PlayerTrigger& cover, float eyeHeight) {
@@ -103,6 +103,7 @@ SceneObject& AddCover(PlayerController& player, const CoverDescription& descript
   cover._pivotPoint->SetActive(false);
   cover._pitchYaw = cover._pivotPoint->Add<PitchYawController>();
   SetLimits(cover, description);
+  cover._zoomSensetive = player._Rifle ? kScopeSensitivity : kPistolSensitivity;
   AddCameras(cover, eyeHeight);
   return object;
 }
