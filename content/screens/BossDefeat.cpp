@@ -27,13 +27,14 @@ void BuildBossDefeat(SceneObject& window) {
 
   UIAnimation& flight = kit::Flight(window, "key", kKeyPlace);
   flight.Object().Get<UiRect>().SetSize(Vec2{kKeySize});
-  flight.Object().Add<UiImage>(Sprite::Named("key"));
+  auto& emptySlot = flight.Object().Add<UiImage>(Sprite::Named("key"));
   flight.Radius = 0;
   flight.FirstMoveSpeed = 1.6f;
   flight._scale = 2.4f;
   flight.Object().Add<StartEvent>().StartEvents.Wire(flight, [&flight] {
     if (flight.TargetPointToGo) flight.CreateImage();
   });
+  flight.CompletedByOnBy.Wire(emptySlot, &UiImage::SetEnabled, false);
   flight.CompletedByOnBy.Wire(window.Child(1), &SceneObject::SetActive, false);
 
   // The key counter needs the top of the screen.

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr Vec2 kPictureSize{480, 480};
+constexpr Vec2 kPictureSize{384, 384};
 
 // Placed to leave room for the challenges above it. In a level without any, the rules move and enlarge it.
 void AddHatBar(const SceneFrame& frame, SceneObject& menu) {
@@ -24,14 +24,20 @@ void AddHatBar(const SceneFrame& frame, SceneObject& menu) {
   SceneObject& sheet = kit::Panel(bar, "Sheet", {0, 260}, {780, 760}).Object();
   kit::PopIn(sheet);
   kit::Banner(sheet, "hat.title", {0, 380}, 560);
-  kit::Panel(sheet, "Hollow", {0, 40}, {660, 480}, kit::Surface::Inset);
-  unlock._UnlockProgressBarShadow = kit::Image(sheet, "Shadow", nullptr, {0, 40}, kPictureSize);
-  unlock._UnlockProgressBarShadow->Object().Add<ColorFill>().color = Color::Hex(0xB3945F);
-  unlock._UnlockProgressBar = kit::Image(sheet, "Filling", nullptr, {0, 40}, kPictureSize);
-  unlock._UnlockProgressBar->fill = Fill::FromLeft;
-  unlock._PercentNumber =
-      kit::Value(sheet, "Percent", {-70, -278}, {220, 120}, kit::Dark(theme::kTitleText).Right());
-  kit::Value(sheet, "Sign", {100, -284}, {100, 100}, kit::Dark(theme::kLargeText).Left(), "%");
+  SceneObject& hollow = kit::Panel(sheet, "Hollow", {0, 50}, {660, 460}, kit::Surface::Inset).Object();
+  // The rules give the two pictures their own size.
+  SceneObject& stand = kit::Group(hollow, "Stand");
+  stand.SetLocalScale(1.25f);
+  unlock._UnlockProgressBarShadow = kit::Image(stand, "Shadow", nullptr, {}, kPictureSize);
+  unlock._UnlockProgressBarShadow->Object().Add<ColorFill>().color = theme::kTimber;
+  UiImage& hat = kit::Image(stand, "Filling", nullptr, {}, kPictureSize);
+  hat.fill = Fill::FromLeft;
+  unlock._UnlockProgressBar = hat;
+
+  UiImage& gauge = kit::Bar(sheet, "Gauge", {0, -268}, {660, 110}, theme::kGreen);
+  sheet.Add<UpdateEvent>().UpdateEvents.Wire(gauge, [&] { gauge.SetFillAmount(hat.FillAmount()); });
+  unlock._PercentNumber = kit::Value(sheet, "Percent", {-70, -266}, {200, 100}, kit::Light(76).Right());
+  kit::Value(sheet, "Sign", {86, -270}, {100, 100}, kit::Light(60).Left(), "%");
 }
 
 void AddNextButton(UnlockController& unlock, SceneObject& menu) {
@@ -52,11 +58,11 @@ PrizeDisplay AddPrizeDisplay(const SceneFrame& frame, UiLayer layer, std::string
                              std::string_view titleTerm) {
   SceneObject& window = kit::Screen(frame.Layer(layer), std::move(name));
   window.SetActive(false);
-  kit::Dimmer(window, 0.94f);
+  kit::Backdrop(window);
   kit::Rays(window, {0, 160}, 1200);
   kit::PopIn(*kit::Banner(window, titleTerm, {0, 720}).Object().Parent());
   SceneObject& stand = kit::Group(window, "Stand", {0, 160});
-  stand.SetLocalScale(1.4f);
+  stand.SetLocalScale(1.7f);
   kit::Pulse(stand, 0.04f);
   window.Add<OnEnableEvent>().OnEnableEvents.Wire(*frame.catalog.Get<Sounds>().unlock,
                                                   &SimpleAudioEvent::Play, nullptr);

@@ -51,10 +51,9 @@ void AddPremiumCard(SceneObject& window) {
 
 // Child 1 closes it, child 3 is the ordinary level's card and child 5 the premium level's.
 void BuildPickLevel(SceneObject& window) {
-  kit::Dimmer(kit::AsScreen(window));
-  kit::CloseButton(window, {450, 650});
-  SceneObject& sheet = kit::Panel(window, "Sheet", {}, {1020, 1080}).Object();
-  kit::Banner(sheet, "pick.title", {0, 540}, 720);
+  kit::Panel(kit::Dimmer(kit::AsScreen(window)).Object(), "Sheet", {}, {1020, 1080});
+  kit::CloseButton(window, {465, 530});
+  kit::Banner(window, "pick.title", {0, 540}, 720);
   AddOrdinaryCard(window);
   kit::Label(window, "pick.hint", {0, 398}, {920, 70}, kit::Dark(44));
   AddPremiumCard(window);

@@ -26,10 +26,10 @@ constexpr float kPortraitUnit = 1 / 2.7f;
 // Child 1 is the picture and child 2 the mark of defeat.
 void BuildBossPortrait(SceneObject& root) {
   root.Add<UiRect>(Vec2{116, 116});
-  const BoxStyle frame{theme::kRed, theme::kRed.Shaded(0.6f), 20, 5, theme::kGold};
+  const BoxStyle frame{theme::kParchment, Color::Hex(0xC98A52), 20, 5, theme::kLeather};
   kit::Box(root, "Frame", {}, {116, 116}, frame);
   kit::Image(root, "Picture", nullptr, {0, 0}, {106, 106});
-  kit::Icon(root, "cross", {}, 124).Object().SetActive(false);
+  kit::Icon(root, "cross", {}, 104).Object().SetActive(false);
   kit::Value(root, "Name", {-152 * kPortraitUnit, -82 * kPortraitUnit}, {420, 44}, kit::Light(32).Right());
   for (SceneObject* part : root.Children()) part->SetLocalScale(kPortraitUnit);
 }

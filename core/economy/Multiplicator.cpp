@@ -24,7 +24,7 @@ constexpr std::array<Zone, 8> kZones{{
     {1.81f, 5.5f, 2, &Multiplicator::FourX},
     {0, 5.6f, 3, &Multiplicator::TenX1},
     {359, 360, 3, &Multiplicator::TenX1},
-    {355.5f, 359, 2, &Multiplicator::FourX},
+    {355.5f, 359, 2, &Multiplicator::FourX2},
     {348.5f, 356.5f, 1, &Multiplicator::ThreeX2},
     {340, 348.5f, 0, &Multiplicator::TwoX2},
 }};
@@ -38,7 +38,6 @@ void Multiplicator::OnEnable() {
   Remote_multiplier_Numbers = LevelsSinceVideo::HeatTheWheel() ? Remote().hot_eol_multiplier_Converted
                                                                : Remote().eol_multiplier_Numbers;
   for (const Zone& zone : kZones) (this->*zone.label)->SetText("x" + ToText(Factor(zone.place)));
-  FourX2->SetText(FourX->Text());
 }
 
 void Multiplicator::OnStart() { _Anim->Updated.Add(*this, &Multiplicator::ReadArrow); }
@@ -66,8 +65,10 @@ void Multiplicator::Highlight(UiText& label) {
   const std::pair<Ref<UiText>, Color> labels[] = {{TwoX1, X1},  {ThreeX1, X2},        {FourX, thirdColor},
                                                   {TenX1, X10}, {FourX2, thirdColor}, {ThreeX2, X4},
                                                   {TwoX2, X5}};
+  // The third factor's two labels light up together.
+  const auto isThird = [this](const Ref<UiText>& text) { return text == FourX || text == FourX2; };
   for (const auto& [text, ownColor] : labels) {
-    const bool lit = text == LastText || (text == FourX2 && LastText == FourX);
+    const bool lit = text == LastText || (isThird(text) && isThird(LastText));
     text->color = lit ? ScaleColor : ownColor;
     text->Object().SetLocalScale(lit ? TextScaleValue : TextScaleDefault);
   }
