@@ -6,15 +6,9 @@
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
+#include "toolkit/motion/Movers.h"
 
 namespace {
-
-// Turns about its own Z axis.
-class Turning : public Component {
-  static constexpr float kDegreesPerSecond = -70;
-
-  void OnFrame() override { Object().TurnBy({0, 0, kDegreesPerSecond * Time::Delta()}); }
-};
 
 // Bounces along its parent's X axis, and starts over when it is far out of sight.
 class Bowling : public Component {
@@ -36,7 +30,7 @@ class Bowling : public Component {
 };
 
 Spray Steam(Vec3 wind) {
-  const Vec3 drift = wind + kUp * 1.6f;
+  const Vec3 drift = wind + kUp * (1.4f + 0.4f * glm::length(wind));  // it must clear the cars behind
   const float speed = glm::length(drift);
   return {.mark = Mark::Puff,
           .perSecond = 2 + speed * 0.7f,
@@ -61,7 +55,8 @@ void AddFixture(SceneObject& prop, const Prop::Fixture& fixture, Vec3 wind) {
     case Prop::Fixture::Rotor:
       // Being two-sided also keeps it from being merged into the scenery that stands still.
       object.Add<MeshRenderer>(fixture.mesh, Material{.twoSided = true});
-      object.Add<Turning>();
+      object.SetLocalEuler({-90, 0, 0});
+      object.Add<Rotate>().speed = 70;
       break;
     case Prop::Fixture::Steam:
       object.Add<ParticleEmitter>(std::vector{Steam(wind)});

@@ -95,7 +95,7 @@ Prop Windmill() {
   blade.AddQuad({-0.1f, 0, 0.5f}, {-0.27f, 0.12f, 1.8f}, {0.27f, -0.12f, 1.8f}, {0.1f, 0, 0.5f}, kWhitewash);
   Shape wheel = blade.Ring(14);
   wheel += Cylinder(0.55f, 0.12f, kBarnRed);
-  mill.fixtures = {{Prop::Fixture::Rotor, {0, kHeight + 0.3f, -0.9f}, wheel.Turn(-90, 0, 0).ToMesh()}};
+  mill.fixtures = {{Prop::Fixture::Rotor, {0, kHeight + 0.3f, -0.9f}, wheel.ToMesh()}};
   mill.shape += Beam({0, kHeight + 0.3f, -0.9f}, {0, kHeight + 0.3f, 1.6f}, 0.14f, kIron);
   mill.shape += Profile({{1.2f, 0}, {2.6f, 0.6f}, {2.3f, 0}, {2.6f, -0.6f}}, 0.05f, kBarnRed)
                     .Move(0, kHeight + 0.3f, 0);

@@ -26,7 +26,7 @@ struct Prop {
 
     Kind kind;
     Vec3 position;
-    MeshPtr mesh;  // of a rotor, which turns about Z
+    MeshPtr mesh;  // of a rotor; it lies flat, and is stood up to face the front
   };
 
   Shape shape;
