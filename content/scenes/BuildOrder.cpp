@@ -2,6 +2,7 @@
 
 #include "content/Catalog.h"
 #include "content/levels/LevelFile.h"
+#include "content/range/ShootingRange.h"
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/StartScene.h"
 #include "platform/scene/Scenes.h"
@@ -26,4 +27,5 @@ BuildOrder::BuildOrder(const Catalog& catalog) {
   lastLevelScene = Service<Scenes>().Count() - 1;
   RegisterLevels(catalog, "Horse");
   RegisterLevels(catalog, "Train");
+  Register("ShootingRange", [&catalog] { BuildShootingRange(catalog); });
 }

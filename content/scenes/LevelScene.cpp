@@ -7,6 +7,7 @@
 #include "content/scenes/SceneFrame.h"
 #include "content/screens/HomeLayout.h"
 #include "content/screens/LevelLoop.h"
+#include "content/screens/RatePrompt.h"
 #include "content/screens/SaveTroubleNotice.h"
 #include "content/screens/SettingsPanel.h"
 #include "content/tabs/TabRow.h"
@@ -22,5 +23,6 @@ void BuildLevelScene(const Catalog& catalog, const LevelDescription& level) {
   AddLevelLoop(frame, home, rig, level);
   AddTabRow(frame, home);
   AddSettingsPanel(frame, home.root);
+  AddRatePrompt(frame);
   AddSaveTroubleNotice(frame);
 }

@@ -1,5 +1,6 @@
 #include "content/scenes/SceneFrame.h"
 
+#include "content/developer/DeveloperTools.h"
 #include "content/scenes/BuildOrder.h"
 #include "content/screens/LoadingScreen.h"
 #include "content/sounds/Sounds.h"
@@ -47,4 +48,5 @@ SceneFrame::SceneFrame(const Catalog& sceneCatalog)
   }
   AddSceneFlow(*this);
   AddLoadingScreen(*this);
+  AddDeveloperTools(*this);
 }

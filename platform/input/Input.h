@@ -21,6 +21,7 @@ enum class Control {
   A,
   S,
   D,
+  E,
   R,
   Up,
   Down,

@@ -14,21 +14,14 @@ constexpr int kCursorSize = 48;  // pixels
 
 // By their place on the keyboard, so that the walking keys lie together in every layout.
 constexpr std::pair<SDL_Scancode, Control> kKeys[] = {
-    {SDL_SCANCODE_W, Control::W},
-    {SDL_SCANCODE_A, Control::A},
-    {SDL_SCANCODE_S, Control::S},
-    {SDL_SCANCODE_D, Control::D},
-    {SDL_SCANCODE_R, Control::R},
-    {SDL_SCANCODE_UP, Control::Up},
-    {SDL_SCANCODE_DOWN, Control::Down},
-    {SDL_SCANCODE_LEFT, Control::Left},
-    {SDL_SCANCODE_RIGHT, Control::Right},
-    {SDL_SCANCODE_SPACE, Control::Space},
-    {SDL_SCANCODE_LSHIFT, Control::LeftShift},
-    {SDL_SCANCODE_ESCAPE, Control::Escape},
-    {SDL_SCANCODE_BACKSPACE, Control::Backspace},
-    {SDL_SCANCODE_RETURN, Control::Enter},
-    {SDL_SCANCODE_KP_ENTER, Control::Enter},
+    {SDL_SCANCODE_W, Control::W},           {SDL_SCANCODE_A, Control::A},
+    {SDL_SCANCODE_S, Control::S},           {SDL_SCANCODE_D, Control::D},
+    {SDL_SCANCODE_E, Control::E},           {SDL_SCANCODE_R, Control::R},
+    {SDL_SCANCODE_UP, Control::Up},         {SDL_SCANCODE_DOWN, Control::Down},
+    {SDL_SCANCODE_LEFT, Control::Left},     {SDL_SCANCODE_RIGHT, Control::Right},
+    {SDL_SCANCODE_SPACE, Control::Space},   {SDL_SCANCODE_LSHIFT, Control::LeftShift},
+    {SDL_SCANCODE_ESCAPE, Control::Escape}, {SDL_SCANCODE_BACKSPACE, Control::Backspace},
+    {SDL_SCANCODE_RETURN, Control::Enter},  {SDL_SCANCODE_KP_ENTER, Control::Enter},
 };
 
 void Feed(Control control, bool pressed) {

@@ -1,0 +1,27 @@
+#include "core/developer/PerformanceCheck.h"
+
+#include "platform/render/Display.h"
+#include "platform/scene/Time.h"
+
+void PerformanceCheck::ChangeGraphicSettings(Ref<QualityPreset> preset) {
+  Service<Display>().preset = preset;
+}
+
+Routine PerformanceCheck::Watch() {
+  for (;;) {
+    co_await Seconds{0.1f};
+    TakeSample();
+    co_await Seconds{0.5f};
+  }
+}
+
+void PerformanceCheck::TakeSample() {
+  count = 1 / Time::Delta();
+  CurrentFPS = std::nearbyint(count);
+  if (CurrentFPS >= static_cast<float>(LowestFPS)) {
+    ChangeGraphicSettings(High);
+  } else if (++SlowTimer >= checkTime) {
+    ChangeGraphicSettings(Low);
+    SlowTimer = 0;
+  }
+}

@@ -1,0 +1,175 @@
+#include "battle/sample/Bullet.h"
+#include "battle/sample/GunControlLegacy.h"
+#include "battle/sample/PlayerManager.h"
+#include "battle/sample/PlayerSyncLegacy.h"
+#include "battle/sample/Walker.h"
+#include "core/developer/PerformanceCheck.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Display.h"
+#include "platform/scene/Scenes.h"
+#include "tests/game/GameTest.h"
+
+namespace {
+
+class DeveloperTools : public GameTest {
+ protected:
+  void LaunchDevelopmentBuild() {
+    SaveAtLevel(2);
+    Launch();
+    Service<Display>().isDevelopmentBuild = true;
+    Service<Scenes>().Load(Service<Scenes>().ActiveIndex());
+    AwaitSceneChange();
+  }
+};
+
+TEST_F(DeveloperTools, TheOverlayShowsOnlyInADevelopmentBuild) {
+  Launch();
+  EXPECT_EQ(Sight::Shown("DeveloperOverlay") != nullptr, Service<Display>().isDevelopmentBuild);
+
+  LaunchDevelopmentBuild();
+  Tap("DeveloperOverlay/Toggle");
+  Tap("Exposure");
+  Tap("Level 25");
+  Snapshot("developer-overlay");
+  EXPECT_EQ(Preferences::GetInt(SaveKeys::kLevelNumber), 25);
+  Tap("Scenes/Level05");
+  EXPECT_EQ(Service<Scenes>().ActiveName(), "Level05");
+}
+
+TEST_F(DeveloperTools, TenSlowSamplesLowerTheQualityAndAFastOneRestoresIt) {
+  Launch();
+  const auto runAt = [&](float framesPerSecond, float seconds) {
+    for (float time = 0; time < seconds; time += 1 / framesPerSecond) runtime->RunFrame(1 / framesPerSecond);
+    return Service<Display>().ActiveQuality().resolution;
+  };
+  EXPECT_EQ(runAt(21.6f, 10), kHighQuality.resolution);
+  EXPECT_EQ(runAt(20, 4), kHighQuality.resolution);
+  EXPECT_EQ(runAt(60, 2), kHighQuality.resolution);
+  EXPECT_EQ(runAt(20, 4), kLowQuality.resolution);
+  EXPECT_EQ(runAt(60, 1), kHighQuality.resolution);
+}
+
+class ShootingRange : public DeveloperTools {
+ protected:
+  ShootingRange() {
+    LaunchDevelopmentBuild();
+    Tap("DeveloperOverlay/Toggle");
+    hands.ScrollTo("Scenes/ShootingRange");
+    Tap("Scenes/ShootingRange");
+    RunSeconds(1);
+  }
+
+  void Hold(Control control, float seconds) {
+    Service<Input>().Press(control);
+    RunSeconds(seconds);
+    Service<Input>().Release(control);
+    RunFrames(2);
+  }
+
+  // The projectiles that leave the gun while the trigger is held.
+  int FireFor(float seconds) {
+    std::vector<Ref<Bullet>> seen;
+    Service<Input>().Press(Control::LeftMouse);
+    RunUntil(
+        [&] {
+          for (Bullet* bullet : FindAllInScene<Bullet>()) {
+            if (std::ranges::find(seen, Ref{bullet}) == seen.end()) seen.emplace_back(bullet);
+          }
+          return false;
+        },
+        seconds);
+    Service<Input>().Release(Control::LeftMouse);
+    RunSeconds(2.5f);
+    return static_cast<int>(seen.size());
+  }
+
+  // By the keys alone; he keeps facing +Z.
+  void WalkTo(Vec3 place) {
+    for (int step = 0; step < 200; ++step) {
+      const Vec3 way = Flattened(place - GetTagged("Player").Position());
+      if (glm::length(way) < 0.3f) return;
+      const bool sideways = std::abs(way.x) > std::abs(way.z);
+      Hold(sideways ? (way.x > 0 ? Control::D : Control::A) : (way.z > 0 ? Control::W : Control::S), 0.1f);
+      RunSeconds(0.2f);
+    }
+    FAIL() << "he never got there";
+  }
+
+  void TakeGun(int id) {
+    for (const GunAtDisplay* stand : FindAllInScene<GunAtDisplay>()) {
+      if (stand->gunID == id) WalkTo(stand->Object().Position());
+    }
+    Hold(Control::E, 0.1f);
+    RunSeconds(1.5f);
+  }
+
+  static SampleGun& HeldGun() { return GetInScene<SampleGun>(); }
+};
+
+TEST_F(ShootingRange, EveryGunOfBothBuildsCanBeTakenAndFires) {
+  Snapshot("range");
+  constexpr int kShotsInHalfASecond[] = {1, 10, 5, 1};
+  for (int id = 0; id < 8; ++id) {
+    TakeGun(id);
+    ASSERT_EQ(PlayerManager::instance->equippedGun->gunID, id);
+    EXPECT_EQ(FindAllInScene<SampleGun>().size(), 1u);
+    EXPECT_EQ(FireFor(0.5f), kShotsInHalfASecond[id % 4]) << "gun " << id;
+    Snapshot("range-gun" + std::to_string(id));
+  }
+}
+
+TEST_F(ShootingRange, AShotKnocksATargetDownAndEndsInConcrete) {
+  const SceneObject& target = *FindAllTagged("Generic").at(1);
+  const float height = target.Position().y;
+  Service<Input>().Press(Control::RightMouse);
+  RunSeconds(1);
+  EXPECT_NEAR(Camera::Main()->fieldOfView, HeldGun().aimFov, 0.1f);
+  EXPECT_EQ(HeldGun().maxSpread, HeldGun().defaultMaxSpread / 2);
+
+  Hold(Control::LeftMouse, 0.3f);
+  EXPECT_FALSE(FindInScene<Bullet>());
+  RunSeconds(2);
+  EXPECT_LT(target.Position().y, height - 0.5f);
+}
+
+TEST_F(ShootingRange, HeNeitherFiresWhileReloadingOrRunningNorWithTheGunPutAway) {
+  Hold(Control::R, 0.1f);
+  EXPECT_EQ(FireFor(0.3f), 0);
+  EXPECT_EQ(FireFor(0.3f), 1);
+
+  Service<Input>().Press(Control::LeftShift);
+  Hold(Control::W, 0.3f);
+  Service<Input>().Release(Control::LeftShift);
+  EXPECT_EQ(FireFor(0.3f), 0);
+  Hold(Control::S, 0.3f);
+
+  Service<Input>().Scroll(-1);
+  RunSeconds(1);
+  EXPECT_EQ(FireFor(0.3f), 0);
+  TakeGun(1);
+  EXPECT_EQ(FireFor(0.3f), 10);
+  Hold(Control::R, 1.5f);
+  EXPECT_TRUE(PlayerSyncLegacy::instance->AreArmsReloading());
+  EXPECT_TRUE(RunUntil([] { return HeldGun().CanFire(); }, 2));
+}
+
+TEST_F(ShootingRange, HeTurnsWithTheMouseWalksWhereHeLooksAndJumps) {
+  const SceneObject& player = GetTagged("Player");
+  const Vec3 start = player.Position();
+  Service<Input>().Press(Control::W);
+  RunUntil([&] {
+    Service<Input>().MoveMouse({}, {40, 0});
+    return DeltaAngle(90, player.Euler().y) >= 0;
+  });
+  RunSeconds(1);
+  EXPECT_GT(player.Position().x, start.x + 2);
+  Hold(Control::Space, 0.2f);
+  EXPECT_GT(player.Position().y, start.y + 0.4f);
+
+  EXPECT_TRUE(Service<Input>().cursor.locked);
+  Hold(Control::Escape, 0.1f);
+  EXPECT_FALSE(Service<Input>().cursor.locked);
+}
+
+}  // namespace
