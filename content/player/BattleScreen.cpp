@@ -9,6 +9,7 @@
 #include "content/ui/Kit.h"
 #include "core/flow/MenuController.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Layouts.h"
 #include "platform/ui/TargetIndicator.h"
 #include "toolkit/health/KRV_Health.h"
 
@@ -123,7 +124,9 @@ BattleScreen AddBattleScreen(const SceneFrame& frame, PlayerController& player,
   SceneObject& buttons = kit::Screen(screen, "Buttons");
   AddFocusButton(buttons, player);
   AddCancelButton(buttons, player);
-  player._DeadEyeButtonParent = kit::Column(buttons, "Boosters", {430, -130}, {180, 1000}, 22);
+  // Upwards from just above the cancel button, so that a second tap on that spends nothing.
+  player._DeadEyeButtonParent = kit::Column(buttons, "Boosters", {425, -440}, {180, 1000}, 22);
+  player._DeadEyeButtonParent->Get<StackLayout>().alignment = Anchor::kBottom;
   player.DisableTheseObjectWhenZoom = {player._DeadEyeButtonParent};
   return {screen, buttons};
 }

@@ -18,6 +18,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/ObjectTemplate.h"
+#include "platform/scene/Visibility.h"
 #include "platform/ui/Canvas.h"
 #include "toolkit/health/KRV_Health.h"
 
@@ -72,14 +73,14 @@ void BuildThrownDynamite(SceneObject& object, const Sounds& sounds) {
 }
 
 void BuildMark(SceneObject& mark) {
-  mark.Add<Canvas>(WorldPlacement{.metresPerUnit = 0.0065f, .showsThroughWalls = true});
+  mark.Add<Canvas>(WorldPlacement{.metresPerUnit = 0.005f, .showsThroughWalls = true});
   kit::PopIn(kit::Icon(mark, "dead-eye-mark", {}, 100).Object());
 }
 
 // Child 4 counts the marks that are left.
 void BuildDeadEyeScreen(SceneObject& screen) {
   kit::AsScreen(screen);
-  kit::Screen(screen, "Glow").Add<UiImage>(Sprite::Named("vignette"), Color::Hex(0xB3200E, 0.85f));
+  kit::Screen(screen, "Glow").Add<UiImage>(Sprite::Named("vignette"), Color::Hex(0xD9821E, 0.6f));
   kit::Panel(screen, "Plate", {0, 850}, {700, 170}, kit::Surface::Plate);
   kit::Icon(screen, "dead-eye", {-260, 850}, 140);
   kit::Label(screen, "battle.markTargets", {10, 852}, {380, 140}, kit::Light().Wrapped());
@@ -105,6 +106,21 @@ SceneObject& AddHeldStick(SceneObject& hand) {
   return stick;
 }
 
+// The volley is seen from outside, where the first-person flash does not show.
+void AddVolleyFlashes(DeadEyeController& deadEye, SceneObject& gunHand) {
+  SceneObject& flash = gunHand.AddChild("VolleyFlash", {0, 0.06f, 0.3f});
+  effects::DistantMuzzleFlash(flash);
+  flash.SetActive(false);
+  deadEye.KillThemAll.Wire(flash, [&deadEye, flash = Ref{flash}] {
+    for (int shot = 0; shot < deadEye.MaxMark; ++shot) {
+      deadEye.Invoke("Flash", static_cast<float>(shot) * deadEye.DelayShot, [flash] {
+        Hide(flash);
+        Show(flash);
+      });
+    }
+  });
+}
+
 void AddDeadEye(const SceneFrame& frame, PlayerController& player) {
   const auto& sounds = frame.catalog.Get<Sounds>();
   auto& deadEye = player.Object().Add<DeadEyeController>();
@@ -115,6 +131,7 @@ void AddDeadEye(const SceneFrame& frame, PlayerController& player) {
   deadEye.SlowMotionStart = sounds.slowMotion;
   // The volley is seen from outside, so the aim view closes first.
   deadEye.KillThemAll.Wire(player, &PlayerController::AimDisable);
+  AddVolleyFlashes(deadEye, *player.PistolRightHandRoot);
   player._deadEyeController = deadEye;
   player._DeadEyeScreenEffect = frame.catalog.Get<BoosterTemplates>().deadEyeScreen;
 }

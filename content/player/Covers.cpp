@@ -28,7 +28,7 @@ constexpr float kLeanForward = 0.3f;
 // From the eyes in a right-hand cover, measured in eye heights so that a rider is framed with his horse.
 const Vec3 kShoulderOffset{0.35f, 0.34f, -2.7f};
 // Close behind the place, a step to the side, from which he fans the hammer.
-const Vec3 kVolleyOffset{0.9f, 0.15f, -2.4f};
+const Vec3 kVolleyOffset{1.1f, 0.4f, -2.7f};
 
 // Stays at shoulder height behind its parent, and looks where that aims at the usual distance of a fight, so
 // that the crosshair keeps its place when the player leans out.

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr Color kBlood = Color::Hex(0xD81E12);
-constexpr Color kDeadEyeAmber = Color::Hex(0xE0641A, 0.75f);
+constexpr Color kDeadEyeAmber = Color::Hex(0xE0821A, 0.5f);
 constexpr float kScopeSize = 2600;  // covers the canvas with room to spare
 
 // Darkens or colours the edges of the whole window.
