@@ -105,7 +105,7 @@ void AddStand(SceneObject& yard, int gunId, const RangeGun& gun, Vec3 foot, Colo
   stand.redFontMaterial.color = palette::kRed;
   stand.label =
       base.AddChild("Label", {0, 0.7f, -0.355f})
-          .Add<MeshRenderer>(shapes::Lettering(gun.title, 0.12f, kWhite).ToMesh(), stand.blackFontMaterial);
+          .Add<MeshRenderer>(shapes::Lettering(gun.title, 0.095f, kWhite).ToMesh(), stand.blackFontMaterial);
 }
 
 // The clip-by-clip guns on red cloth to the left, the animator guns on blue to the right.

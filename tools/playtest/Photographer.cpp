@@ -28,7 +28,9 @@ std::string Signature() {
   }
   for (const UiControl* control : Sight::Pressables()) parts.insert(control->Object().name);
   const auto* player = FindInScene<PlayerController>();
-  if (player && player->_shootZoom) parts = {"aiming", Service<Scenes>().ActiveName()};
+  if (player && player->_shootZoom && !player->_slowMotionLastBulletActive && !player->Success &&
+      !player->IsDead)
+    parts = {"aiming", Service<Scenes>().ActiveName()};
 
   std::string signature;
   for (const std::string& part : parts) signature += part + ' ';
