@@ -77,9 +77,10 @@ void DeadEyeController::SlowEnemiesDown() {
   enemySpeedList.clear();
   for (const auto& object : enemy) {
     const auto& gunman = object->Get<EnemyController>();
-    enemySpeedList.push_back(gunman._pathAgent ? gunman._pathAgent->maxSpeed : 0);
+    PathAgent* legs = object->FindInParents<PathAgent>();  // a rider's are his horse's
+    enemySpeedList.push_back(legs ? legs->maxSpeed : 0);
     if (gunman._stateController) gunman._stateController->SetEnabled(false);
-    if (gunman._pathAgent) gunman._pathAgent->maxSpeed *= kSlowMotion;
+    if (legs) legs->maxSpeed *= kSlowMotion;
     SetAnimationSpeed(gunman, kSlowMotion);
   }
 }
@@ -90,9 +91,9 @@ void DeadEyeController::ReleaseEnemies() {
     if (!enemy[i]) continue;
     const auto& gunman = enemy[i]->Get<EnemyController>();
     SetAnimationSpeed(gunman, 1);
-    if (gunman._pathAgent) {
-      if (!gunman._isDead) gunman._pathAgent->SetEnabled(true);
-      gunman._pathAgent->maxSpeed = enemySpeedList.at(i);
+    if (auto* legs = enemy[i]->FindInParents<PathAgent>()) {
+      if (!gunman._isDead) legs->SetEnabled(true);
+      legs->maxSpeed = enemySpeedList.at(i);
     }
     if (gunman._stateController) gunman._stateController->SetEnabled(true);
   }

@@ -23,6 +23,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiText.h"
 #include "toolkit/events/StepRelays.h"
 
 namespace {
@@ -162,6 +163,13 @@ void WireOutcomes(const SceneFrame& frame, DualController& duel) {
       duel, [unlock = Ref{frame.Manager<UnlockController>()}] { unlock->FailEvent->CustomEmitterFunc(); });
 }
 
+// The roster counts the opponent only once he is dead, which would leave his poster without a reward.
+void OfferReward(EnemyLevelManager& roster) {
+  roster.Object().Add<StartEvent>().StartEvents.Wire(roster, [&roster] {
+    roster._rewardText->SetText(std::to_string(roster._unlockController->KilledManPrice));
+  });
+}
+
 }  // namespace
 
 void BuildDuel(const SceneFrame& frame, const FightDescription& fight, const PlayerRig& rig) {
@@ -178,6 +186,7 @@ void BuildDuel(const SceneFrame& frame, const FightDescription& fight, const Pla
   PreparePlayer(frame, fight.cover.seat, rig, duel);
   AddDuelScreen(frame, duel);
   WireOutcomes(frame, duel);
+  OfferReward(*duel._enemyLevelManager);
   frame.Manager<Moments>().levelStarted.Wire(AddCamera(frame, fight.cover.seat, opponent),
                                              &SceneObject::SetActive, true);
 

@@ -1,11 +1,13 @@
 #include "content/enemies/DuelScreen.h"
 
 #include "battle/duel/DualController.h"
+#include "content/figures/FigureClips.h"
 #include "content/scenes/SceneFrame.h"
 #include "content/screens/Moments.h"
 #include "content/sounds/Sounds.h"
 #include "content/ui/Kit.h"
 #include "levelflow/start/UiWindowManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiSlider.h"
@@ -85,6 +87,9 @@ void AddDuelScreen(const SceneFrame& frame, DualController& duel) {
   AddFuse(controls, duel, shotButton);
   for (SceneObject* done : {&hint, &shotButton.Object()})
     shotButton.Pressed.Wire(*done, &SceneObject::SetActive, false);
+  duel._EnemyAnimator->EventNamed(kDrawEvent).Wire(duel, [&duel] {
+    if (duel._playerDead) duel.DuelUI->SetActive(false);  // too late
+  });
 
   auto& windows = frame.Manager<UiWindowManager>();
   windows._enemyDuel = duel;
