@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kFollowPriority = 11;
 constexpr float kFollowField = 60;
-constexpr float kFollowBlendSeconds = 0.7f;
+constexpr float kFollowBlendSeconds = 0.5f;
 const Vec3 kFollowOffset{0.35f, 0.8f, -5.6f};  // from his eyes
 constexpr float kFollowPitch = 7;
 
@@ -30,7 +30,7 @@ class Trailing : public Component {
   explicit Trailing(SceneObject& leader) : _leader(leader) {}
 
  private:
-  static constexpr float kCatchUp = 6;  // per second
+  static constexpr float kCatchUp = 14;  // per second
   static constexpr float kTurnUp = 3;
 
   void OnWake() override { _shown = Object().Rotation(); }
