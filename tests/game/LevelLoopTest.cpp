@@ -115,6 +115,21 @@ TEST_F(LevelLoopTest, AMultiplierVideoThatComesToNothingLeavesThePlainReward) {
   EXPECT_THAT(ServiceLog::Names("interstitial"), ElementsAre("NoThanks-AfterWin"));
 }
 
+TEST_F(LevelLoopTest, NoFlurryOfTouchesPaysOrAdvancesALevelTwice) {
+  for (uint64_t seed = 1; seed <= 8; ++seed) {
+    Preferences::SetInt(SaveKeys::kMoney, 0);
+    LaunchAt(2);
+    Win();
+    const Ref wheel = GetInScene<Multiplicator>(Inactive::Include);
+    const int bounty = Bounty();
+    Bot monkey{[this] { RunFrames(); }, PlayStyle::Monkey, seed};
+    ASSERT_TRUE(monkey.PlayUntil([&] { return !wheel; })) << "seed " << seed;
+    EXPECT_EQ(SavedLevel(), 3);
+    EXPECT_THAT(SavedMoney(), testing::AnyOf(bounty, bounty * 3 / 2, bounty * 2, bounty * 3, bounty * 10));
+    EXPECT_THAT(ServiceLog::Names("resource"), ElementsAre("Win-Money", "Win-Star", "Win-Hammer"));
+  }
+}
+
 TEST_F(LevelLoopTest, AFullBarOffersItsHatAndTheFirstLevelsHaveNoWheel) {
   Preferences::SetInt("_unlockedProgress", 75);
   LaunchAt(2, R"({"I_FIRST_EOL_MULTIPLIER": 9})");
