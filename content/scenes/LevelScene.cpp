@@ -1,8 +1,11 @@
 #include "content/scenes/LevelScene.h"
 
+#include "content/boosters/BoosterWindow.h"
 #include "content/enemies/Opposition.h"
 #include "content/levels/LevelDescription.h"
 #include "content/levels/Scenery.h"
+#include "content/offers/Gifts.h"
+#include "content/offers/OfferWindows.h"
 #include "content/player/PlayerRig.h"
 #include "content/scenes/SceneFrame.h"
 #include "content/screens/HomeLayout.h"
@@ -12,6 +15,7 @@
 #include "content/screens/SettingsPanel.h"
 #include "content/tabs/TabRow.h"
 #include "content/wardrobe/Wardrobe.h"
+#include "content/weapons/GunsPage.h"
 
 void BuildLevelScene(const Catalog& catalog, const LevelDescription& level) {
   const SceneFrame frame{catalog};
@@ -22,6 +26,11 @@ void BuildLevelScene(const Catalog& catalog, const LevelDescription& level) {
   const HomeLayout home{frame};
   AddLevelLoop(frame, home, rig, level);
   AddTabRow(frame, home);
+  AddShopPage(frame, home);
+  AddGunsPage(frame, home);
+  AddBoosters(frame);
+  AddOfferWindows(frame);
+  AddNoStarOffer(frame);
   AddSettingsPanel(frame, home.root);
   AddRatePrompt(frame);
   AddSaveTroubleNotice(frame);

@@ -78,6 +78,7 @@ void AddLook(MainMenuButtonAnim& tab, const TabDesign& design, float width) {
   tab._reachLevelText->Object().SetActive(false);
   kit::Badge(face, at(width / 2 - 28, kTabTop - 20)).Object().SetActive(false);
   tab.HandTutorial = AddHandFromAbove(face, at(0, kTabTop - 20));
+  tab.HandTutorial->SetLocalScale(0.7f);
   tab.HandTutorial->SetActive(false);
 }
 
@@ -117,6 +118,7 @@ void ShowAsOpen(MainMenuButtonAnim& tab) {
 
 void AddTutorials(const HomeLayout& home, Ref<ObjectTemplate> tutorial) {
   MainMenuButtonAnim& guns = TabOf(home, Tab::Guns);
+  guns._TutorialForGun = true;
   guns._Tutorial = tutorial;
   guns.TutorialPosition = home.tabs;
   guns.BattleButon = TabOf(home, Tab::Battle)._button;

@@ -181,8 +181,7 @@ void UnlockController::GrantHouseBooster() {
   auto& picture = PartAt<UiImage>(*_HousePrize, {1, 0});
   picture.sprite = booster._BoosterImage;
   picture.SetNativeSize();
-  AddTo(booster._BoosterValue, 1);
-  _playerController->BoosterDataSave();
+  _playerController->_BoosterDataList->AddStock(booster, 1);
 }
 
 int UnlockController::KilledManCalculator() const {

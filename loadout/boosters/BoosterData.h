@@ -25,5 +25,8 @@ class BoosterDataList : public Asset {
   std::vector<Ref<BoosterData>> _BoosterDatas;
 
   std::string StockKey(int index) const;
+  void LoadStocks();
   void SaveStocks() const;
+  // The way to grant a booster: it loads every stock first, so that the save that follows loses none.
+  void AddStock(BoosterData& booster, int amount);
 };

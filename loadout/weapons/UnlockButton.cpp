@@ -25,7 +25,7 @@ void UnlockButton::Present(WeaponManager& manager, WeaponData& weapon) {
   _uiWindowManager = manager._uiWindowManager;
   weaponPreview = manager._WeaponPreview;
   weaponData = weapon;
-  WeaponName = weapon.weaponName;
+  Object().name = WeaponName = weapon.weaponName;
   WeaponType = weapon.weaponType;
   Price = weapon._Price;
   _PriceText->SetText(ToText(Price));
@@ -82,10 +82,11 @@ bool UnlockButton::CanAfford() const { return weaponManager->_Money->Value >= Pr
 
 void UnlockButton::CheckButtonSelectedOrNot() {
   ShowUnequipped();
-  if (!weaponData->Unlocked || !weaponData->Selected) return;
+  if (!weaponData->Unlocked) return;
+  Hide(BuyButton);  // it may have been won since the card was made
   if (LevelReached()) weaponImage->color = kWhite;
   // Even a gun won ahead of its level is shown, or its owner could not upgrade what he holds.
-  ThisWeaponSelected();
+  if (weaponData->Selected) ThisWeaponSelected();
 }
 
 void UnlockButton::ShowUnequipped() {

@@ -47,6 +47,13 @@ bool Bot::Press(std::initializer_list<std::string_view> paths) {
   return false;
 }
 
+bool Bot::WatchVideo(std::string_view path) {
+  if (!WatchesVideos() || !Sight::Pressable(path) || !FirstTimeInScene(path)) return false;
+  Press({path});
+  hands.Wait(1);
+  return true;
+}
+
 bool Bot::FirstTimeInScene(std::string_view errand) {
   return std::exchange(_sceneOfErrand[std::string{errand}], _scenesSeen) != _scenesSeen;
 }

@@ -39,6 +39,8 @@ class Bot {
 
   // Takes a moment to read the screen and taps the first of these paths that is pressable.
   bool Press(std::initializer_list<std::string_view> paths);
+  // Taps a video's button if he watches videos. One try in each scene, so that he goes on when it fails.
+  bool WatchVideo(std::string_view path);
   // True only for the first call with this name since the scene was loaded.
   bool FirstTimeInScene(std::string_view errand);
   bool WatchesVideos() const { return style == PlayStyle::Good || style == PlayStyle::Reckless; }

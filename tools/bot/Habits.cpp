@@ -14,11 +14,16 @@ constexpr bool (*kHabits[])(Bot&) = {
     ReadCards,
     FightDuel,  //
     AnswerPreLevelWindows,
+    FollowTabTutorial,
+    ChooseBoosters,
+    AnswerOffers,
     ClaimWinnings,
     RecoverFromFail,
     UseBoosters,
     Fight,
     CloseWhatIsInTheWay,
+    CollectGifts,
+    TendGuns,
     StartBattle,
 };
 

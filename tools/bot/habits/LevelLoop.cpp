@@ -3,18 +3,6 @@
 #include "tools/bot/Habits.h"
 #include "tools/bot/Sight.h"
 
-namespace {
-
-// One try for each video on offer, so that he goes on when it fails.
-bool WatchVideo(Bot& bot, std::string_view button) {
-  if (!bot.WatchesVideos() || !Sight::Pressable(button) || !bot.FirstTimeInScene(button)) return false;
-  bot.Press({button});
-  bot.hands.Wait(1);
-  return true;
-}
-
-}  // namespace
-
 bool SitThroughAds(Bot& bot) {
   if (!AdService::Get().AdOnCard()) return false;
   bot.hands.WaitUntil([] { return !AdService::Get().AdOnCard(); }, AdService::kAdSeconds + 1);
@@ -25,19 +13,19 @@ bool AnswerPreLevelWindows(Bot& bot) {
   if (Sight::Pressable("Community/FirstPage") && bot.FirstTimeInScene("community page")) {
     return bot.Press({"Community/FirstPage"});
   }
-  return WatchVideo(bot, "PickLevel/Accept") || bot.Press({"Community/Later", "PickLevel/Ordinary/Play"});
+  return bot.WatchVideo("PickLevel/Accept") || bot.Press({"Community/Later", "PickLevel/Ordinary/Play"});
 }
 
 bool ClaimWinnings(Bot& bot) {
-  return WatchVideo(bot, "WinScreen/Multiply") || WatchVideo(bot, "HatPrize/Claim") ||
+  return bot.WatchVideo("WinScreen/Multiply") || bot.WatchVideo("HatPrize/Claim") ||
          bot.Press({"PrizePreview/Close", "HatPrize/NoThanks", "WinScreen/NoThanks", "WinScreen/Next"});
 }
 
 bool RecoverFromFail(Bot& bot) {
   if (!Sight::Pressable("FailScreen/Restart")) return false;
   const int turn = bot.style == PlayStyle::Reckless ? (bot.Fails() - 1) % 3 : 0;
-  if (turn == 0 && WatchVideo(bot, "FailScreen/Revive")) return true;
-  if (turn == 1 && WatchVideo(bot, "FailScreen/Skip")) return true;
+  if (turn == 0 && bot.WatchVideo("FailScreen/Revive")) return true;
+  if (turn == 1 && bot.WatchVideo("FailScreen/Skip")) return true;
   return bot.Press({"FailScreen/Restart"});
 }
 

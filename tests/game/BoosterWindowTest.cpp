@@ -1,0 +1,67 @@
+#include <set>
+
+#include "battle/player/PlayerController.h"
+#include "content/Catalog.h"
+#include "content/boosters/Boosters.h"
+#include "platform/services/AdService.h"
+#include "tests/game/GameTest.h"
+
+namespace {
+
+class BoosterWindowTest : public GameTest {
+ protected:
+  BoosterWindowTest() {
+    remoteSettings = R"({"I_ENABLE_POWERUPS_LEVEL": 2, "I_BOOSTER_DEFAULT_VALUE": 2})";
+    SaveAtLevel(2);
+  }
+
+  static const Boosters& Table() { return Service<Catalog>().Get<Boosters>(); }
+  static const std::vector<Ref<BoosterData>>& Drawn() {
+    return GetInScene<PlayerController>()._SelectedBoosterDatas;
+  }
+};
+
+TEST_F(BoosterWindowTest, ThreeDifferentBoostersGoIntoTheLevelAndOnlyAPaidVideoAddsOne) {
+  Launch();
+  Tap("Front/Battle");
+  RunSeconds(1.5f);
+  Snapshot("boosters");
+  EXPECT_THAT(Sight::ClippedTexts(), testing::IsEmpty());
+  std::set<std::string> names;
+  for (const Ref<BoosterData>& booster : Drawn()) names.insert(booster->_BoosterName);
+  EXPECT_EQ(names.size(), 3);
+
+  for (const VideoEnding ending :
+       {VideoEnding::Paid, VideoEnding::ClosedEarly, VideoEnding::Failed, VideoEnding::Paid}) {
+    AdService::Get().ScriptEnding(ending);
+    Tap("BoosterWindow/OneMore");
+  }
+  EXPECT_EQ(Drawn().front()->_BoosterValue, 4);
+  EXPECT_THAT(Sight::Texts(), testing::Contains("4"));
+
+  Tap("BoosterWindow/Go");
+  EXPECT_FALSE(Sight::Shown("BoosterWindow"));
+  for (const std::string& name : names) EXPECT_TRUE(Sight::Shown(name)) << name;
+}
+
+TEST_F(BoosterWindowTest, PrizesWonBeforeTheWindowOpensAreKeptAndWipeNothing) {
+  Preferences::SetInt("Dynamite0", 5);
+  Launch();
+  Table().list->AddStock(Table().OfKind("Heal"), 1);
+  for (int opening = 0; opening < 2; ++opening) {
+    Tap("Front/Boosters");
+    Tap("BoosterWindow/Go");
+  }
+  EXPECT_EQ(Preferences::GetInt("Dynamite0"), 7);
+  EXPECT_EQ(Preferences::GetInt("Multi Kill1"), 2);
+  EXPECT_EQ(Preferences::GetInt("Heal Pack2"), 3);
+}
+
+TEST_F(BoosterWindowTest, WithFewerThanThreeBoostersTheDrawTakesThoseThereAre) {
+  Launch();
+  Table().list->_BoosterDatas.resize(2);
+  Tap("Front/Boosters");
+  EXPECT_EQ(Drawn().size(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include "battle/player/PlayerController.h"
+#include "loadout/weapons/WeaponManager.h"
+#include "platform/services/AdService.h"
+#include "platform/ui/UiText.h"
+#include "tests/game/GameTest.h"
+
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+class GunShopTest : public GameTest {
+ protected:
+  static constexpr int kPistolLevel = 10, kRifleLevel = 3;
+
+  void OpenShop(int money, int stars, int level = kPistolLevel) {
+    SaveAtLevel(level);
+    Preferences::SetInt(SaveKeys::kMoney, money);
+    Preferences::SetInt(SaveKeys::kStars, stars);
+    Launch();
+    Tap("GunsTab");
+  }
+
+  void Buy(const std::string& gun) {
+    Tap(gun + "/Buy");
+    Tap(gun + "/Confirm");
+  }
+
+  void UpgradeByVideo(VideoEnding ending) {
+    AdService::Get().ScriptEnding(ending);
+    Tap("GunsPage/Upgrade");
+  }
+
+  static WeaponData& Held(WeaponType type = WeaponType::Pistol) {
+    return GetInScene<WeaponManager>().SelectedWeapon(type);
+  }
+  static int PlayerDamage() { return GetInScene<PlayerController>()._damage; }
+};
+
+TEST_F(GunShopTest, AGunBoughtAndUpgradedIsInHisHandsAlsoAfterARelaunch) {
+  OpenShop(140 + 150, 7);
+  Snapshot("guns-open");
+  Tap("Revolver/Buy");
+  EXPECT_THAT(Sight::Texts(), IsSupersetOf({"↑15", "Unlock Level: 13"}));
+  Snapshot("guns-confirm");
+  Tap("Revolver/Confirm");
+  EXPECT_THAT(Sight::Texts(), Contains("↑10")) << "it is now compared with its own next upgrade";
+  Tap("GunsPage/Upgrade");
+  Tap("GunsPage/Upgrade");
+  EXPECT_EQ(PlayerDamage(), 55);
+  EXPECT_THAT(Sight::ClippedTexts(), IsEmpty());
+
+  Launch();
+  EXPECT_EQ(Held().weaponName, "Revolver");
+  EXPECT_EQ(Held().upgradePrice, 160);
+  EXPECT_EQ(PlayerDamage(), 55);
+  EXPECT_EQ(Preferences::GetInt(SaveKeys::kMoney), 0);
+  EXPECT_EQ(Preferences::GetInt(SaveKeys::kStars), 0);
+
+  Tap("GunsTab");
+  Tap("Default/Equip");
+  EXPECT_THAT(Sight::Texts(), Contains("↓35"));
+  Snapshot("guns-weaker");
+  Tap("Default/Confirm");
+  EXPECT_EQ(PlayerDamage(), 20);
+  EXPECT_TRUE(Sight::Pressable("Revolver/Equip"));
+}
+
+TEST_F(GunShopTest, FourUpgradesMakeALevelAndTheLastLevelEndsThem) {
+  OpenShop(5000, 0);
+  for (int i = 0; i < 4; ++i) Tap("GunsPage/Upgrade");
+  EXPECT_EQ(Held().Level, 2);
+  EXPECT_EQ(Held().LevelIndex, 1);
+  EXPECT_EQ(Sight::Shown("Default/Number")->Get<UiText>().Text(), "2");
+  EXPECT_FALSE(Sight::Shown("GunsPage/Upgrade"));
+  EXPECT_TRUE(Sight::Shown("GunsPage/Maxed"));
+  Tap("CloserLook");
+  Snapshot("guns-closer");
+}
+
+TEST_F(GunShopTest, UpgradingAGunThatIsNotInHisHandsLeavesHisDamageAlone) {
+  OpenShop(100, 0);
+  Tap("GunsPage/Rifles");
+  Tap("GunsPage/Upgrade");
+  Snapshot("guns-rifles");
+  EXPECT_EQ(Held(WeaponType::Rifle).Damage, 40);
+  EXPECT_EQ(PlayerDamage(), 20);
+}
+
+TEST_F(GunShopTest, VideosGrantOneTwoAndThreeUpgradesInTurn) {
+  OpenShop(0, 0);
+  Tap("GunsPage/Rifles");
+  const WeaponData& rifle = Held(WeaponType::Rifle);
+  const std::pair<VideoEnding, float> steps[] = {{VideoEnding::Paid, 40},
+                                                 {VideoEnding::Failed, 40},
+                                                 {VideoEnding::ClosedEarly, 60},
+                                                 {VideoEnding::Paid, 90},
+                                                 {VideoEnding::Paid, 100}};
+  for (const auto& [ending, damage] : steps) {
+    UpgradeByVideo(ending);
+    EXPECT_EQ(rifle.Damage, damage);
+  }
+  EXPECT_THAT(Sight::Texts(), Contains("X2"));
+  Snapshot("guns-broke");
+  EXPECT_EQ(Preferences::GetInt(SaveKeys::kMoney), 0);
+}
+
+TEST_F(GunShopTest, ShortOfStarsHeIsOfferedSomeAndNothingIsBought) {
+  OpenShop(0, 6);
+  Tap("Revolver/Buy");
+  EXPECT_EQ(Held().weaponName, "Default");
+  Snapshot("no-stars");
+  AdService::Get().ScriptEnding(VideoEnding::Paid);
+  hands.Tap("NoStarOffer/Claim");
+  RunFrames(3);
+  Tap("NoStarOffer/Close");  // while the stars still fly
+  Buy("Revolver");
+  EXPECT_EQ(Preferences::GetInt(SaveKeys::kStars), 6 + 15 - 7);
+}
+
+TEST_F(GunShopTest, AnOwnedGunCanBeEquippedAfterTheScenesHaveGoneRound) {
+  Preferences::SetInt("Revolver EPIC Unlock", 1);  // from level 37
+  OpenShop(0, 0, 38);
+  ASSERT_TRUE(hands.ScrollTo("GunsPage/Revolver EPIC"));
+  Tap("Revolver EPIC/Equip");
+  Tap("Revolver EPIC/Confirm");
+  Snapshot("guns-late");
+  EXPECT_EQ(Held().weaponName, "Revolver EPIC");
+}
+
+TEST_F(GunShopTest, TheUpgradeButtonCanLiveOnTheHomeScreen) {
+  remoteSettings = R"({"B_MAIN_SCREEN_UPGRADE_ENABLE": true, "I_GUN_MENU_UNLOCK_LEVEL": 1})";
+  SaveAtLevel(kRifleLevel);
+  Preferences::SetInt(SaveKeys::kMoney, 1000);
+  Launch();
+  Tap("Front/Upgrade");
+  Snapshot("home-upgrade");
+  Tap("GunsTab");
+  Tap("GunsPage/Pistols");
+  Tap("GunsPage/Upgrade");
+  Tap("BattleTab");
+  Tap("Front/Upgrade");
+  EXPECT_EQ(PlayerDamage(), 50);
+  EXPECT_EQ(Held().Damage, 30);
+}
+
+TEST_F(GunShopTest, TheTutorialBuysTheSecondPistolOnceAndLeadsBackToTheBattle) {
+  for (const bool league : {false, true}) {
+    Preferences::DeleteAll();
+    remoteSettings = fmt::format(R"({{"B_LEAGUE_ENABLE": {}}})", league);
+    SaveAtLevel(7);
+    Preferences::SetInt(SaveKeys::kStars, 10);
+    Launch();
+    EXPECT_FALSE(Sight::Pressable("Front/Battle"));
+    for (const char* target : {"GunsTab/tab-guns", "Revolver/Buy", "BattleTab/tab-battle"}) {
+      Snapshot(fmt::format("tutorial-{}-{}", league, target[0]));
+      EXPECT_LT(glm::distance(Sight::Shown("TabTutorial")->Position(), Sight::Shown(target)->Position()), 30)
+          << target;
+      Tap("TabTutorial");
+    }
+    EXPECT_EQ(Held().weaponName, "Revolver");
+    EXPECT_TRUE(Sight::Pressable("Front/Battle"));
+
+    Launch();
+    EXPECT_FALSE(Sight::Shown("TabTutorial"));
+    EXPECT_EQ(Preferences::GetInt(SaveKeys::kStars), 3);
+  }
+}
+
+}  // namespace
