@@ -7,8 +7,8 @@
 #include "battle/roster/EnemyLevelManager.h"
 #include "battle/roster/HealthBarCheckEvent.h"
 #include "content/enemies/Behaviours.h"
-#include "content/enemies/Fight.h"
 #include "content/enemies/Gunman.h"
+#include "content/enemies/StagedFight.h"
 #include "content/scenes/SceneFrame.h"
 #include "content/ui/Kit.h"
 #include "levelflow/start/UiWindowManager.h"
@@ -72,7 +72,8 @@ SceneObject& AddCamera(SceneObject& post, const Placement& place) {
   return camera;
 }
 
-void WireEntrance(const SceneFrame& frame, EnemyController& boss, Fight& fight, SceneObject& healthBar) {
+void WireEntrance(const SceneFrame& frame, EnemyController& boss, StagedFight& fight,
+                  SceneObject& healthBar) {
   auto& aimLater = fight.Object().Add<WaitAndRaiseEvent>();
   aimLater.WaitTime = kTakesAimAfter;
   aimLater.OnRaiseEvents.Wire(boss, [&boss] { RaiseAlarm(boss); });
@@ -86,7 +87,7 @@ void WireEntrance(const SceneFrame& frame, EnemyController& boss, Fight& fight, 
 
 // He spends an equal share of his health at each of his fights. `stands` are their indices.
 void AddRetreats(SceneObject& post, const SceneFrame& frame, const LevelDescription& level,
-                 EnemyController& boss, const std::vector<Ref<Fight>>& fights,
+                 EnemyController& boss, const std::vector<Ref<StagedFight>>& fights,
                  const std::vector<int>& stands) {
   auto& retreats = post.Add<HealthBarCheckEvent>();
   retreats._health = boss._health;
@@ -111,12 +112,13 @@ void AddRetreats(SceneObject& post, const SceneFrame& frame, const LevelDescript
 
 }  // namespace
 
-void AddBoss(const SceneFrame& frame, const LevelDescription& level, const std::vector<Ref<Fight>>& fights) {
+void AddBoss(const SceneFrame& frame, const LevelDescription& level,
+             const std::vector<Ref<StagedFight>>& fights) {
   std::vector<int> stands;
   for (int index = 0; index < CountOf(fights); ++index) {
     if (!level.fights[index].bossHides.empty()) stands.push_back(index);
   }
-  Fight& first = *fights[stands.front()];
+  StagedFight& first = *fights[stands.front()];
   const std::vector<Placement>& firstHides = level.fights[stands.front()].bossHides;
   SceneObject& post = first.Object().AddChild("BossPost");
   EnemyController& boss = BuildBoss(post, frame, *level.boss, firstHides);

@@ -9,9 +9,9 @@
 #include "content/enemies/Behaviours.h"
 #include "content/enemies/Boss.h"
 #include "content/enemies/Duel.h"
-#include "content/enemies/Fight.h"
 #include "content/enemies/Rider.h"
 #include "content/enemies/Roster.h"
+#include "content/enemies/StagedFight.h"
 #include "content/enemies/StoryCard.h"
 #include "content/enemies/Targets.h"
 #include "content/enemies/Tutorial.h"
@@ -45,7 +45,7 @@ class OppositionBuilder {
   void Build() {
     for (size_t index = 0; index < _level.fights.size(); ++index)
       AddFight(_level.fights[index], *_rig.coverTargets[index]);
-    for (const Ref<Fight>& fight : _fights) _roster._enemyGroupChecks.push_back({fight->enemies});
+    for (const Ref<StagedFight>& fight : _fights) _roster._enemyGroupChecks.push_back({fight->enemies});
     if (_level.kind == LevelKind::Boss) AddBoss(_frame, _level, _fights);
     if (_level.kind == LevelKind::Tutorial) AddTutorial(_frame, _level, _fights);
     ChainFights();
@@ -67,7 +67,7 @@ class OppositionBuilder {
   }
 
   void AddFight(const FightDescription& description, SceneObject& cover) {
-    auto& fight = _root.AddChild("Fight").Add<Fight>();
+    auto& fight = _root.AddChild("Fight").Add<StagedFight>();
     fight.player = _rig.controller;
     fight.cover = cover;
     for (const EnemyDescription& enemy : description.enemies) {
@@ -108,11 +108,11 @@ class OppositionBuilder {
   }
 
   void ChainFights() {
-    _frame.Manager<Moments>().levelStarted.Wire(*_fights.front(), &Fight::CallPlayer);
+    _frame.Manager<Moments>().levelStarted.Wire(*_fights.front(), &StagedFight::CallPlayer);
     // The roster counts the enemies that are active when it wakes; the later fights go to sleep right after.
     Event<>& counted = _roster.Object().Add<AwakeEvent>().AwakeEvents;
     for (size_t index = 1; index < _fights.size(); ++index) {
-      Fight& next = *_fights[index];
+      StagedFight& next = *_fights[index];
       counted.Wire(next.Object(), &SceneObject::SetActive, false);
       _roster._enemyGroupChecks[index - 1].AllGroupDead.Wire(next, [&next, roster = Ref{_roster}] {
         if (!roster->_allEnemyList.empty()) next.CallPlayer();
@@ -122,7 +122,7 @@ class OppositionBuilder {
 
   void AddWave(const WaveDescription& wave) {
     int placed = 0;
-    for (const Ref<Fight>& fight : _fights) placed += CountOf(fight->enemies);
+    for (const Ref<StagedFight>& fight : _fights) placed += CountOf(fight->enemies);
     if (_level.kind == LevelKind::Boss) ++placed;
 
     WaveSpawner& spawner = BuildWave(_root, _frame, wave, {_ground, _level.IsRide(), placed});
@@ -145,7 +145,7 @@ class OppositionBuilder {
   EnemyLevelManager& _roster;
   SceneObject& _root;
   SceneObject& _ground;
-  std::vector<Ref<Fight>> _fights;
+  std::vector<Ref<StagedFight>> _fights;
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "battle/player/PlayerController.h"
 #include "battle/roster/EnemyLevelManager.h"
 #include "content/enemies/Coach.h"
-#include "content/enemies/Fight.h"
+#include "content/enemies/StagedFight.h"
 #include "content/enemies/Targets.h"
 #include "content/levels/LevelDescription.h"
 #include "content/scenes/SceneFrame.h"
@@ -46,7 +46,7 @@ void MakeHop(SceneObject& variant, const Bottles& bottles) {
   });
 }
 
-void AddVariants(const SceneFrame& frame, Fight& range, const std::vector<Vec3>& positions) {
+void AddVariants(const SceneFrame& frame, StagedFight& range, const std::vector<Vec3>& positions) {
   auto& changer = frame.Manager<TutorialChanger>();
   changer._saveLoadManager = frame.Manager<SaveLoadManager>();
   changer._playerController = range.player;
@@ -62,7 +62,7 @@ void AddVariants(const SceneFrame& frame, Fight& range, const std::vector<Vec3>&
 }
 
 // Bottles count as enemies to a shot, but they do not bleed.
-void SwapBloodForDust(const PlayerController& player, Fight& until) {
+void SwapBloodForDust(const PlayerController& player, StagedFight& until) {
   KRV_Instantiate_Pooler& hits = *player._bloodParticle;
   const Ref<ObjectTemplate> blood =
       std::exchange(hits.SpawnThisObject, player._GroundParticle->SpawnThisObject);
@@ -72,15 +72,15 @@ void SwapBloodForDust(const PlayerController& player, Fight& until) {
 }  // namespace
 
 void AddTutorial(const SceneFrame& frame, const LevelDescription& level,
-                 const std::vector<Ref<Fight>>& fights) {
-  Fight& range = *fights.front();
+                 const std::vector<Ref<StagedFight>>& fights) {
+  StagedFight& range = *fights.front();
   AddVariants(frame, range, level.fights.front().bottles);
 
   SwapBloodForDust(*range.player, *fights.at(1));
 
   auto& pause = range.Object().Add<WaitAndRaiseEvent>();
   pause.WaitTime = kPauseAfterLastBottle;
-  pause.OnRaiseEvents.Wire(*fights.at(1), &Fight::CallPlayer);
+  pause.OnRaiseEvents.Wire(*fights.at(1), &StagedFight::CallPlayer);
 
   auto& roster = frame.Manager<EnemyLevelManager>();
   auto& analytics = frame.Manager<OstraAnalytics>();

@@ -10,7 +10,7 @@ class EnemyController;
 class PlayerController;
 
 // On the object that holds the fight's enemies. Those of a later fight are switched off until it begins.
-class Fight : public Component {
+class StagedFight : public Component {
  public:
   // Sends the player to its cover, unless he has been sent there before.
   void CallPlayer();

@@ -1,4 +1,4 @@
-#include "content/enemies/Fight.h"
+#include "content/enemies/StagedFight.h"
 
 #include <utility>
 
@@ -6,11 +6,11 @@
 #include "content/enemies/Gunman.h"
 #include "platform/scene/SceneObject.h"
 
-void Fight::CallPlayer() {
+void StagedFight::CallPlayer() {
   if (!_begun) player->MoveAnotherPoint(cover);
 }
 
-void Fight::Begin() {
+void StagedFight::Begin() {
   if (std::exchange(_begun, true)) return;
   Object().SetActive(true);
   for (const Ref<EnemyController>& enemy : enemies) RaiseAlarm(*enemy);
