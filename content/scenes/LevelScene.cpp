@@ -7,6 +7,8 @@
 #include "content/offers/Gifts.h"
 #include "content/offers/OfferWindows.h"
 #include "content/player/PlayerRig.h"
+#include "content/quests/LoginStrip.h"
+#include "content/quests/Quests.h"
 #include "content/scenes/SceneFrame.h"
 #include "content/screens/HomeLayout.h"
 #include "content/screens/LevelLoop.h"
@@ -31,6 +33,8 @@ void BuildLevelScene(const Catalog& catalog, const LevelDescription& level) {
   AddBoosters(frame);
   AddOfferWindows(frame);
   AddNoStarOffer(frame);
+  AddQuests(frame, home);
+  AddLoginStrip(frame, home);
   AddSettingsPanel(frame, home.root);
   AddRatePrompt(frame);
   AddSaveTroubleNotice(frame);

@@ -1,5 +1,6 @@
 #include "content/scenes/StartScene.h"
 
+#include "content/quests/QuestBook.h"
 #include "content/scenes/SceneFrame.h"
 #include "content/screens/AdCard.h"
 #include "content/tables/SharedAssets.h"
@@ -20,6 +21,7 @@ void AddRemoteSettings(const Catalog& catalog) {
   auto& remote = CreateObject("RemoteSettings").Add<OstraRemoteConfigManager>();
   remote._weaponDataCenter = catalog.Get<Armory>().weapons;
   remote._hats = catalog.Get<HatRack>().hats;
+  remote.dailyQuestRewards = catalog.Get<QuestBook>().quests;
 
   remote._DefaultLocalization = CreateObject("Texts");
   auto& texts = remote._DefaultLocalization->Add<LocalizationManager>();

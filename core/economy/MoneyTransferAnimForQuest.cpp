@@ -1,5 +1,7 @@
 #include "core/economy/MoneyTransferAnimForQuest.h"
 
+#include <utility>
+
 #include "battle/player/PlayerController.h"
 #include "core/analytics/OstraAnalytics.h"
 #include "core/economy/MoneyController.h"
@@ -23,14 +25,18 @@ void MoneyTransferAnimForQuest::TransferMoney(int value) {
   if (type != kMoney && type != kStar) return;
   _uiAnimation->TargetPointToGo = moneyController->IconOf(CurrencyOf(type));
   _uiAnimation->CreateImage();
-  // Added, not replacing: a claim whose flight this one cut short is paid when these icons land.
-  _uiAnimation->CompletedTransfer.Add(*this, &MoneyTransferAnimForQuest::Credit, value);
+  _owed.push_back(value);
+  _uiAnimation->CompletedTransfer.Add(*this, [this] {
+    Credit();
+    _uiAnimation->CompletedTransfer.Clear();
+  });
 }
 
-void MoneyTransferAnimForQuest::Credit(int value) {
-  const std::string currency(NameOf(CurrencyOf(type)));
-  moneyController->Grant(CurrencyOf(type), value);
-  playerController->ostraAnalytics->TrackResource(true, currency, value, "DailyQuest",
-                                                  "DailyQuest" + currency, kFlowOther);
-  _uiAnimation->CompletedTransfer.Clear();
+void MoneyTransferAnimForQuest::Credit() {
+  for (const int value : std::exchange(_owed, {})) {
+    const std::string currency(NameOf(CurrencyOf(type)));
+    moneyController->Grant(CurrencyOf(type), value);
+    playerController->ostraAnalytics->TrackResource(true, currency, value, "DailyQuest",
+                                                    "DailyQuest" + currency, kFlowOther);
+  }
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/Component.h"
 
 class MoneyController;
 class PlayerController;
 class UIAnimation;
 
-// Flies a daily quest's money or stars to their counter, and credits them when they land.
+// Flies a daily quest's money or stars to their counter, and credits them when they land. A flight that is
+// cut short, by its window closing or the game being left, is credited at once.
 class MoneyTransferAnimForQuest : public Component {
  public:
   static constexpr int kMoney = 0, kStar = 1;
@@ -21,5 +24,10 @@ class MoneyTransferAnimForQuest : public Component {
  private:
   void OnStart() override;
 
-  void Credit(int value);
+  void OnDisable() override { Credit(); }
+  void OnFocus(bool /*focused*/) override { Credit(); }
+  void OnQuit() override { Credit(); }
+  void Credit();
+
+  std::vector<int> _owed;
 };
