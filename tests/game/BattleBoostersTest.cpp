@@ -1,0 +1,184 @@
+#include "battle/enemy/EnemyController.h"
+#include "battle/player/DeadEyeController.h"
+#include "loadout/boosters/BoosterData.h"
+#include "loadout/characters/CharacterManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/navigation/PathAgent.h"
+#include "platform/ui/UiControl.h"
+#include "platform/ui/UiText.h"
+#include "tests/game/FightTest.h"
+#include "toolkit/ai/StateController.h"
+#include "toolkit/health/KRV_Health.h"
+
+namespace {
+
+using testing::Contains;
+
+class BattleBoostersTest : public FightTest {
+ protected:
+  static constexpr int kBonusLevel = 6;
+
+  // In cover, with a button for each booster whose name holds one of the words.
+  void EnterWith(int level, std::vector<std::string> words, int stock = 2) {
+    EnterLevel(level);
+    player->_SelectedBoosterDatas.clear();
+    for (const std::string& word : words) {
+      Booster(word)._BoosterValue = stock;
+      player->_SelectedBoosterDatas.push_back(Booster(word));
+    }
+    const int firstButton = player->_DeadEyeButtonParent->ChildCount();
+    player->CheckBoosterButtonWhenLevelIsStart();
+    for (size_t i = 0; i < words.size(); ++i) {
+      buttons[words[i]] = player->_DeadEyeButtonParent->Child(firstButton + static_cast<int>(i));
+    }
+    RunFrames(2);
+  }
+
+  int IndexOf(const std::string& word) const {
+    const auto& boosters = player->_BoosterDataList->_BoosterDatas;
+    const auto holdsWord = [&](const auto& it) { return it->_BoosterName.find(word) != std::string::npos; };
+    return static_cast<int>(std::ranges::find_if(boosters, holdsWord) - boosters.begin());
+  }
+  BoosterData& Booster(const std::string& word) const {
+    return *player->_BoosterDataList->_BoosterDatas.at(IndexOf(word));
+  }
+  int SavedStock(const std::string& word) const {
+    return Preferences::GetInt(Booster(word)._BoosterName + std::to_string(IndexOf(word)), -1);
+  }
+
+  void Press(const std::string& word) {
+    ASSERT_TRUE(hands.WaitUntil([&] { return !player->_shootZoom; }, 2));
+    ASSERT_TRUE(hands.Tap(buttons.at(word)->Get<UiControl>()));
+    hands.Wait(0.4f);
+  }
+
+  void GiveDeadEyeSkill(bool has) { player->_characterManager->SelectedCharacter()->_deadEyeSkill = has; }
+
+  std::map<std::string, Ref<SceneObject>> buttons;
+};
+
+TEST_F(BattleBoostersTest, AHealIsRefusedAtFullHealthAndOtherwiseGivesHalf) {
+  EnterWith(kStreetLevel, {"Heal"}, 1);
+  Press("Heal");
+  EXPECT_THAT(Sight::Texts(), Contains("Your Health is full"));
+  EXPECT_EQ(Booster("Heal")._BoosterValue, 1);
+
+  player->_health->Max = 100;
+  player->_health->SetHealthAi(30);
+  Press("Heal");
+  Snapshot("heal");
+  EXPECT_EQ(player->_health->HealthAi(), 80);
+  EXPECT_EQ(SavedStock("Heal"), 0);
+  EXPECT_FALSE(buttons["Heal"]);
+}
+
+TEST_F(BattleBoostersTest, DynamiteBlocksTheOtherBoostersAndBlowsUpWhatWasAimedAt) {
+  EnterWith(kStreetLevel, {"Dynamite", "Infinite"});
+  Press("Dynamite");
+  Press("Infinite");
+  EXPECT_FALSE(player->_InfiniteBulletActive);
+
+  const EnemyController& enemy = ShootAtEnemy(Part::Head);
+  Snapshot("throw");
+  ASSERT_TRUE(hands.WaitUntil([&] { return !player->_DynamiteActive; }, 1));
+  hands.Wait(0.5f);
+  Snapshot("flight");
+  EXPECT_FALSE(enemy._isDead);
+  ASSERT_TRUE(hands.WaitUntil([&] { return enemy._isDead; }, player->_DynamiteBombTime));
+  hands.Wait(0.2f);
+  Snapshot("blast");
+  EXPECT_GE(player->EnvironmentKillStat, 1);
+  EXPECT_EQ(player->_currentBulletNumber, 6);
+  EXPECT_EQ(player->_enemyShot, 0);
+  EXPECT_EQ(SavedStock("Dynamite"), 1);
+}
+
+TEST_F(BattleBoostersTest, InfiniteAmmunitionOutlastsAReloadThatWasUnderWay) {
+  EnterWith(kRifleLevel, {"Infinite"});
+  player->_currentBulletNumber = 1;
+  player->SetReloadSpeed(2);
+  ShootAtTheSky();
+  Press("Infinite");
+  Press("Infinite");
+  hands.Wait(2);
+  for (int shot = 0; shot < 3; ++shot) {
+    ShootAtTheSky();
+    EXPECT_FALSE(player->_reloadingNow);
+  }
+  EXPECT_EQ(player->BulletNumber->Text(), "∞");
+  EXPECT_EQ(SavedStock("Infinite"), 1);
+}
+
+TEST_F(BattleBoostersTest, DoublePistolsReplaceEitherWeaponAndHoldTwelveFromTheNextReload) {
+  for (const int level : {kStreetLevel, kRifleLevel}) {
+    EnterWith(level, {"Double"});
+    player->_currentBulletNumber = 1;
+    Press("Double");
+    EXPECT_EQ(player->_currentBulletNumber, 1);
+    EXPECT_EQ(player->_currentWeapons.size(), 2u);
+    Snapshot("double-cover");
+    ShootAtTheSky();
+    Snapshot("double-aim");
+    hands.Wait(player->_reloadSpeed + 0.1f);
+    EXPECT_EQ(player->BulletNumber->Text(), "12");
+  }
+}
+
+TEST_F(BattleBoostersTest, MultiKillSaysWhyItIsRefused) {
+  EnterWith(kBonusLevel, {"Multi"});
+  GiveDeadEyeSkill(false);
+  Press("Multi");
+  EXPECT_THAT(Sight::Texts(), Contains("No Multi kill skill for this character !"));
+  GiveDeadEyeSkill(true);
+  Press("Multi");
+  EXPECT_THAT(Sight::Texts(), Contains("No multi kill in the bonus levels  !"));
+  EXPECT_FALSE(player->RedDeadEye);
+  EXPECT_EQ(Booster("Multi")._BoosterValue, 2);
+}
+
+TEST_F(BattleBoostersTest, AVolleyKillsTheMarkedReleasesTheLivingAndLeavesCorpsesStill) {
+  EnterWith(kStreetLevel, {"Multi"}, 1);
+  GiveDeadEyeSkill(true);
+  const Vec3 seat = player->Object().Position();
+  Press("Multi");
+  EXPECT_THAT(Sight::Texts(), Contains("No Multi kill !"));
+
+  const EnemyController& marked = ShootAtEnemy(Part::Head);
+  Snapshot("mark");
+  EXPECT_FALSE(marked._isDead);
+  EXPECT_EQ(player->MarkNumberText->Text(), "2");
+  std::vector<Ref<EnemyController>> slowed;
+  for (const auto& object : player->_deadEyeController->enemy) {
+    slowed.push_back(object->Get<EnemyController>());
+    EXPECT_FLOAT_EQ(slowed.back()->_CurrentAnimator->speed, 0.1f);
+  }
+
+  ASSERT_TRUE(bot.PlayUntil([&] { return marked._isDead; }));
+  Snapshot("volley");
+  ASSERT_TRUE(hands.WaitUntil([&] { return !player->RedDeadEye; }, 1));
+  hands.Wait(0.55f);
+  EXPECT_LT(glm::distance(player->Object().Position(), seat), 0.01f);
+  EXPECT_TRUE(player->_firstBulletFired);
+  EXPECT_GE(player->_headShootStat, 1);
+  EXPECT_FALSE(marked._pathAgent && marked._pathAgent->Enabled());
+  for (const auto& enemy : slowed) {
+    EXPECT_EQ(enemy->_CurrentAnimator->speed, 1);
+    EXPECT_TRUE(enemy->_stateController->Enabled());
+  }
+  hands.Wait(1.5f);
+  EXPECT_FALSE(player->_deadEyeScreenEffectTemp);
+  EXPECT_FALSE(player->_DeadEyeImage->ActiveSelf());
+}
+
+TEST_F(BattleBoostersTest, WhateverIsPressedInWhateverOrderTheLevelCanStillBeWon) {
+  for (const int level : {2, 3, 4, 5, 12}) {
+    SCOPED_TRACE(level);
+    EnterWith(level, {"Dynamite", "Multi", "Heal", "Infinite", "Double"}, 4);
+    GiveDeadEyeSkill(true);
+    Bot monkey{[this] { RunFrames(); }, PlayStyle::Monkey, static_cast<uint64_t>(level)};
+    for (int turn = 0; turn < 60 && !player->IsDead && !player->Success; ++turn) monkey.TakeTurn();
+    ASSERT_TRUE(bot.PlayUntil([&] { return player->Success; }));
+  }
+}
+
+}  // namespace
