@@ -186,8 +186,8 @@ class Dresser {
 
   // What would surround a level runs along both sides of a ride.
   void LineTheRoad(const Setting::Ring& ring) {
-    constexpr float kAside = 21;
-    constexpr float kScale = 1.55f;  // fewer and larger, since so many are in view at once
+    constexpr float kAside = 24;
+    constexpr float kScale = 2.1f;  // fewer and larger, since so many are in view at once
     for (const float side : {-1.0f, 1.0f}) {
       for (float z = 0; z < ground::kPeriod; z += ring.pitch * kScale) {
         const Vec3 position{side * (kAside + _dice.Spread(ring.jitter / 2)), 0, z};
@@ -207,10 +207,10 @@ class Dresser {
       if (ring.radius < kHorizonRadius) LineTheRoad(ring);
     }
     for (const Setting::Scatter& scatter : setting.scatter) {
-      StrewAlong(scatter, scatter.count * 2 / 3, std::min(scatter.farthest * kReachShare, kWidest));
+      StrewAlong(scatter, scatter.count * 2 / 5, std::min(scatter.farthest * kReachShare, kWidest));
     }
     // On a bare road, what flies past underfoot is what shows the speed.
-    if (_level.kind == LevelKind::Horse) StrewAlong(setting.scatter.back(), 90, kRoadHalfWidth / 2);
+    if (_level.kind == LevelKind::Horse) StrewAlong(setting.scatter.back(), 60, kRoadHalfWidth / 2);
   }
 
   void StrewAlong(const Setting::Scatter& scatter, int count, float reach) {

@@ -38,20 +38,20 @@ std::vector<Setting> MakeSettings() {
   const Scatter sheds{{"shack", "house", "cottage"}, 4, 30, 55, Built};
   const Scatter freight{{"crateStack", "barrel", "telegraphPole", "lampPost", "logs"}, 8, 7, 28, Built};
 
-  const Scatter crags{{"hoodoo", "ledge", "highLedge", "hoodoo"}, 8, 17, 44};
+  const Scatter crags{{"hoodoo", "ledge", "highLedge", "hoodoo"}, 6, 17, 44};
   const Scatter farRocks{{"outcrop", "outcrop", "hoodoo"}, 8, 36, 95};
-  const Scatter rocks{{"outcrop", "outcrop", "deadTree"}, 7, 10, 36};
+  const Scatter rocks{{"outcrop", "outcrop", "deadTree"}, 5, 10, 36};
   const Scatter slopes{{"pine", "pine", "hoodoo", "outcrop"}, 11, 18, 46};
   const Scatter cottonwoods{{"cottonwood"}, 9, 18, 70};
-  const Scatter pines{{"pine"}, 18, 24, 75};
-  const Scatter cacti{{"saguaro", "saguaro", "youngSaguaro"}, 12, 9, 60};
+  const Scatter pines{{"pine"}, 14, 24, 75};
+  const Scatter cacti{{"saguaro", "saguaro", "youngSaguaro"}, 9, 9, 60};
   const Scatter bushes{{"bush", "bush", "agave"}, 24, 3, 40};
-  const Scatter scrub{{"bush", "pricklyPear", "rock", "agave"}, 26, 3, 38};
-  const Scatter stones{{"rock", "rock", "agave", "bush"}, 26, 3, 34};
+  const Scatter scrub{{"bush", "pricklyPear", "rock", "agave"}, 17, 3, 38};
+  const Scatter stones{{"rock", "rock", "agave", "bush"}, 17, 3, 34};
   const Scatter bones{{"skull"}, 1, 3, 9};
   const Scatter meadow{{"grass"}, 110, 1, 24};
-  const Scatter grass{{"grass", "grass", "pebbles"}, 70, 1, 22};
-  const Scatter gravel{{"pebbles", "pebbles", "grass"}, 64, 1, 22};
+  const Scatter grass{{"grass", "grass", "pebbles"}, 56, 1, 19};
+  const Scatter gravel{{"pebbles", "pebbles", "grass"}, 50, 1, 19};
 
   return {
       {"town", kSand, kDirt, {buttes, tablelands}, {shops, houses, streetClutter, cacti, scrub, grass}},

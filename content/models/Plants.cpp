@@ -10,11 +10,11 @@ namespace {
 Shape CactusStem(float radius, float height) {
   return Lathe(
       {{radius * 0.9f, 0}, {radius, height - radius}, {radius * 0.6f, height - radius * 0.25f}, {0, height}},
-      kCactus, 6);
+      kCactus, 5);
 }
 
 Shape CactusArm(float height, float length) {
-  Shape arm = Rod({0, 0, 0}, {0.72f, 0.18f, 0}, 0.17f, 0.18f, kCactus, 5);
+  Shape arm = Lathe({{0.19f, 0}, {0.19f, 0.72f}, {0, 0.84f}}, kCactus, 4).Point({4, 1, 0});
   return (arm += CactusStem(0.19f, length).Move(0.68f, 0.05f, 0)).Move(0, height, 0);
 }
 

@@ -21,8 +21,8 @@ Prop Track() {
   track.shape += Block({2.4f, 0.11f, 0.3f}, kDarkTimber)
                      .Without(kRight)
                      .Without(-kRight)
-                     .Move(0, 0, -5.5f)
-                     .Repeat(12, {0, 0, 1});
+                     .Move(0, 0, -4.5f)
+                     .Repeat(10, {0, 0, 1});
   track.shape += Block({0.1f, kRailTop, 10}, kSteel).Move(kHalfGauge, 0, 0).Pair();
   return track;
 }

@@ -7,6 +7,7 @@
 #include "battle/enemy/EnemyController.h"
 #include "battle/hits/Explosition.h"
 #include "battle/player/PlayerController.h"
+#include "content/Layers.h"
 #include "content/levels/LevelFile.h"
 #include "levelflow/progress/LevelTimer.h"
 #include "platform/math/Numbers.h"
@@ -77,6 +78,16 @@ class CampaignLevel : public GameTest, public testing::WithParamInterface<std::s
     }
   }
 
+  void ExpectTheCameraToStayOutOfWallsOnTheWalks(const PlayerController& player) {
+    RunEveryFrame(Phase::Draw, player, [&player, reported = false]() mutable {
+      if (!player.PlayerIsMoving || reported) return;
+      const auto walls =
+          Physics::OverlapSphere(player._camera->Position(), 0.15f, LayerMask::Of({layers::kGround}));
+      reported = !walls.empty();
+      if (reported) ADD_FAILURE() << "the camera cannot pass " << walls.front()->Describe();
+    });
+  }
+
   // False when none is in sight.
   bool ShootABarrel(const PlayerController& player) {
     SceneObject& eye = *player._currentPlayerTrigger->_ShootingPistolCamera;
@@ -109,6 +120,7 @@ class CampaignLevel : public GameTest, public testing::WithParamInterface<std::s
 
 TEST_P(CampaignLevel, EveryEnemyCanHitBackAndBeShotFromTheCoverThatFacesHim) {
   PlayerController& player = Begin();
+  ExpectTheCameraToStayOutOfWallsOnTheWalks(player);
   Ref<PlayerTrigger> lastCover;
   int coversSeen = 0;
   while (!player.Success && !player.FailLevel && !bot.IsStuck()) {
