@@ -5,8 +5,10 @@
 #include "loadout/weapons/WeaponData.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
+#include "toolkit/values/KRVScoreUpdater.h"
 
 class KRV_AudioEvent;
+class TweenPlayer;
 class UiButton;
 class UiImage;
 class UiText;
@@ -60,6 +62,11 @@ class UnlockButton : public Component {
   Ref<KRV_AudioEvent> _EquipButtonSound, _ConfirmButtonSound, _MoneyButtonSound, FailSound;
   Event<> BuyEvent, NotEnough;
   Ref<UiImage> CurrentBuyImage;
+  // Held for the scene.
+  Ref<SceneObject> RewardButton;
+  Ref<TweenPlayer> _NoBuyAnimFade;
+  Ref<KRVScoreUpdater> _ScoreMoney;
+  bool OnceColor = false;
 
  private:
   void OnEnable() override;

@@ -57,6 +57,17 @@ TEST_F(BoosterWindowTest, PrizesWonBeforeTheWindowOpensAreKeptAndWipeNothing) {
   EXPECT_EQ(Preferences::GetInt("Heal Pack2"), 3);
 }
 
+TEST_F(BoosterWindowTest, TheWindowComesBeforeEverySecondLevel) {
+  Launch();
+  bot.style = PlayStyle::Careless;
+  std::vector<bool> broughtBoosters;
+  for (int wins = 1; wins <= 3; ++wins) {
+    ASSERT_TRUE(bot.PlayUntil([&] { return bot.Wins() == wins; }));
+    broughtBoosters.push_back(!Drawn().empty());
+  }
+  EXPECT_THAT(broughtBoosters, testing::ElementsAre(true, false, true));
+}
+
 TEST_F(BoosterWindowTest, WithFewerThanThreeBoostersTheDrawTakesThoseThereAre) {
   Launch();
   Table().list->_BoosterDatas.resize(2);

@@ -151,6 +151,7 @@ TEST_F(LevelLoopTest, AFullBarOffersItsHatAndTheFirstLevelsHaveNoWheel) {
 }
 
 TEST_F(LevelLoopTest, ABossPaysDoubleAndDropsAKey) {
+  bot.style = PlayStyle::Careless;  // or he fetches another key from the shop
   LaunchAt(12, R"({"B_META_UNLOCK_WITH_KEY": true})");
   hands.Wait(1.5f);
   Snapshot("loop-boss-home");
