@@ -138,7 +138,8 @@ Routine MoneyController::CountDown(MoneyType type, int spent, float duration, fl
   const double to = std::max(from - spent, 0.0);
   co_await CountOver(
       duration, [=, this](double share) { TextOf(type).SetText(ToText(ToInt(std::lerp(from, to, share)))); });
-  ShowCounter(type);
+  // A spend that is taken only when its icons land must not show the old balance meanwhile.
+  if (AssetOf(type).Value != from) ShowCounter(type);
 }
 
 void MoneyController::UpdateStarScore(int targetScore, float duration, float delay) {
