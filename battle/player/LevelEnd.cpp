@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr char kHealthKey[] = "PlayerHealth";
-
 // The remote progress-health rule. Any other value leaves the health alone.
 constexpr int kFullHealthEveryLevel = 0;
 constexpr int kHealthCarriesOver = 1;

@@ -288,6 +288,8 @@ class PlayerController : public Component {
   Ref<SceneObject> InGame;
   Ref<SceneObject> LevelCompletedEvent;
 
+  static constexpr char kHealthKey[] = "PlayerHealth";  // the health that carries over to the next level
+
   void SetHealthForLoad(float health);
   void SuccessLevelCompleted();
   void FailLevelFunc();

@@ -16,6 +16,8 @@
 #include "content/screens/SaveTroubleNotice.h"
 #include "content/screens/SettingsPanel.h"
 #include "content/tabs/TabRow.h"
+#include "content/wardrobe/CharactersPage.h"
+#include "content/wardrobe/StatWindow.h"
 #include "content/wardrobe/Wardrobe.h"
 #include "content/weapons/GunsPage.h"
 
@@ -35,6 +37,8 @@ void BuildLevelScene(const Catalog& catalog, const LevelDescription& level) {
   AddNoStarOffer(frame);
   AddQuests(frame, home);
   AddLoginStrip(frame, home);
+  AddCharactersPage(frame, TabPage(home, Tab::Characters));
+  AddStatWindow(frame, home);
   AddSettingsPanel(frame, home.root);
   AddRatePrompt(frame);
   AddSaveTroubleNotice(frame);

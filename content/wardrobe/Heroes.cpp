@@ -2,28 +2,14 @@
 
 #include <algorithm>
 
-#include "content/figures/Figure.h"
-#include "platform/render/Pictures.h"
+#include "content/ui/Portraits.h"
 #include "platform/text/Json.h"
-#include "platform/ui/Sprite.h"
 
 namespace {
 
 // In the order of kHeroLooks.
 const std::vector<std::string_view> kLookNames{"Drifter",  "Cowgirl", "Sheriff", "Marshal",
                                                "Huntress", "Gambler", "Vaquero"};
-
-// Hat, head and shoulders.
-const StillShot kPortraitShot{.width = 384,
-                              .height = 384,
-                              .angles = {2, 198, 0},
-                              .focus = Bounds::Around({0, 1.66f, 0}, {0.6f, 0.76f, 0.2f}),
-                              .margin = 0};
-
-Ref<Sprite> PortraitOf(Look look) {
-  const auto build = [look](SceneObject& sitter) { BuildFigure(sitter, look); };
-  return Sprite::FromPicture(StillPicture(build, kPortraitShot), {kPortraitShot.width, kPortraitShot.height});
-}
 
 int AtLeast(int least, const Json& row, std::string_view member) {
   const int value = row.Int(member, least);

@@ -3,6 +3,7 @@
 #include "battle/player/PlayerController.h"
 #include "content/Layers.h"
 #include "content/figures/FirstPersonArms.h"
+#include "content/models/Guns.h"
 #include "content/player/PlayerRig.h"
 #include "content/scenes/SceneFrame.h"
 #include "content/wardrobe/HatRack.h"
@@ -13,6 +14,7 @@
 #include "loadout/characters/CharacterManager.h"
 #include "loadout/characters/CharacterPreview.h"
 #include "loadout/hats/PlayerPreviewButtonCreater.h"
+#include "loadout/weapons/WeaponManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/MeshRenderer.h"
 #include "toolkit/events/StepRelays.h"
@@ -39,6 +41,12 @@ CharacterPreview& AddStudio(const SceneFrame& frame) {
   auto graph = std::make_shared<AnimatorGraph>();
   graph->AddState("Showcase", FigureClip(Motion::Showcase));
   figure.animator->SetGraph(graph);
+  figure.root->SetLocalEuler({0, -18, 0});
+
+  auto& gun = figure.rightHandSocket->Add<MeshRenderer>();
+  auto& weapons = frame.Manager<WeaponManager>();
+  studio.Add<OnEnableEvent>().OnEnableEvents.Wire(
+      weapons, [&] { gun.mesh = GunNamed(weapons.SelectedPistolIndex).mesh; });
 
   auto& preview = studio.Add<CharacterPreview>();
   preview._cowboyPreview = AddBodies(figure, frame.catalog.Get<Heroes>());

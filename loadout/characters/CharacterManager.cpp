@@ -108,6 +108,7 @@ void CharacterManager::CharacterSelection(int index) {
   MarkSelected(index);
   SetPlayerSettingsWhenLevelStart();
   Save();
+  SelectionChanged();
 }
 
 float CharacterManager::CalculateReloadSpeed(int level) const {

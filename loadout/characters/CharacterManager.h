@@ -83,6 +83,7 @@ class CharacterManager : public Component {
   int _gameCurrency = 0;
   Event<> CharacterIncreaseNewLevel;
   Event<> NoMoney;
+  Event<> SelectionChanged;
 
  private:
   void OnWake() override { Load(); }

@@ -32,6 +32,10 @@ class WeaponPreview;
 
 class CharacterSettings : public Component {
  public:
+  // The scales at which the screen leaves these two.
+  static constexpr float kUpgradeButtonScale = 0.70834f;
+  static constexpr float kPictureScale = 1.58f;
+
   // Showing a character.
 
   void ShowCurrentStatSelectedCharacter(int index);
@@ -145,6 +149,7 @@ class CharacterSettings : public Component {
   CharacterData& Character(int index) const;
   void Play(Ref<KRV_AudioEvent> sound);
   void ShowStats(const CharacterData& character);
+  void ShowFigure();
   void SetArrow(UiButton& arrow, int target);
   void OfferSelection(int index);
   void OfferUpgrade(int index);
@@ -153,6 +158,7 @@ class CharacterSettings : public Component {
 
   void PlaceUnder(SceneObject& place);
   void PlaceAsOffer(SceneObject& place);
+  void HideListAndWeapon();
   void ReturnToFailScreen();
 
   std::vector<Skill> SkillsOf(const CharacterData& character) const;

@@ -65,7 +65,7 @@ PlayerPreviewButton& PlayerPreviewButtonCreater::CreateButton(PlayerPreviewData&
 void PlayerPreviewButtonCreater::ShowAvailability(PlayerPreviewButton& button) const {
   const PlayerPreviewData& item = *button.Data;
   // A hat won as a prize may be worn before its level.
-  const bool tooEarly = !item._purchase && saveLoadManager->OutputSceneIndexNumber() < item.UnlockLevel;
+  const bool tooEarly = !item._purchase && saveLoadManager->_OutputSceneIndexNumber < item.UnlockLevel;
   if (!item._lock && !tooEarly) {
     button._sprite->sprite = item._sprite;
     button._sprite->SetNativeSize();

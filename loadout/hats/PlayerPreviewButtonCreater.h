@@ -20,7 +20,7 @@ class PlayerPreviewButtonCreater : public Component {
   static constexpr float kButtonScale = 1.542936f;
 
   void InAwake() { LoadIndex(); }
-  // Builds the buttons under its own object, and wears the saved item again.
+  // Builds the buttons under its own object, which lays them out, and wears the saved item again.
   void InStart();
 
   void LoadIndex();

@@ -1,0 +1,93 @@
+#include "content/wardrobe/CharactersPage.h"
+
+#include "content/scenes/SceneFrame.h"
+#include "content/screens/Moments.h"
+#include "content/sounds/Sounds.h"
+#include "content/ui/Kit.h"
+#include "content/wardrobe/CharacterDetail.h"
+#include "content/wardrobe/HatMenu.h"
+#include "content/wardrobe/WardrobeTemplates.h"
+#include "levelflow/results/UnlockController.h"
+#include "levelflow/start/UiWindowManager.h"
+#include "loadout/characters/CharacterButtonCreater.h"
+#include "loadout/characters/CharacterManager.h"
+#include "loadout/characters/CharacterPreview.h"
+#include "loadout/characters/CharacterSettings.h"
+#include "loadout/hats/PlayerPreviewButtonCreater.h"
+#include "platform/scene/Visibility.h"
+#include "toolkit/events/StepRelays.h"
+
+namespace {
+
+// The list's component is a manager, so that the hat list starts although the page is hidden.
+CharacterButtonCreater& AddList(const SceneFrame& frame, SceneObject& listWindow) {
+  auto& list = frame.Manager<CharacterButtonCreater>();
+  constexpr float kHeight = theme::kPageTop - theme::kPageBottom;
+  list.CharacterButtonParent =
+      kit::Column(listWindow, "CharacterList", {0, theme::kPageTop - kHeight / 2}, {1000, kHeight}, 20);
+  list.CharacterButtonParent->Add<OnEnableEvent>().OnEnableEvents.Wire(list,
+                                                                       &CharacterButtonCreater::UpdateSelected);
+  list._characterData = frame.Manager<CharacterManager>().characterDatas;
+  list.CharacterButtonPrefab = frame.catalog.Get<WardrobeTemplates>().characterButton;
+  list._LevelIndexColor = theme::kGreen;
+  list._LevelIndexNoneColor = Color::Hex(0xB79B6C);
+  list._hatCreater = frame.Manager<PlayerPreviewButtonCreater>();
+  list._ClickSound = frame.catalog.Get<Sounds>().window;
+  return list;
+}
+
+// As an offer, the view lies over a shade and has the continue button where the tabs are at home.
+void AddOfferParts(const SceneFrame& frame, CharacterSettings& view, SceneObject& shade) {
+  auto& unlock = frame.Manager<UnlockController>();
+  UiButton& goOn = kit::Button(view.Object(), "Continue", "characters.continue", {0, -1070}, kit::Tone::Brown,
+                               {560, 160});
+  goOn.Clicked.Wire(unlock, &UnlockController::UpgradeWindowContinue);
+  goOn.Object().Add<OnEnableEvent>().OnEnableEvents.Wire(shade, &SceneObject::SetActive, true);
+  Hide(goOn.Object());
+  view.ContinueButton = goOn;
+  view.WinRoot = kit::Screen(frame.Layer(UiLayer::UnderCounters), "WinUpgrade");
+  view.FailRoot = kit::Screen(frame.Layer(UiLayer::UnderCounters), "FailUpgrade");
+  // All of the fail screen waits, and its revive countdown with it.
+  view.FailButtonsRoot = unlock.FailScreenWindow;
+  unlock._characterSettings = view;
+
+  // A level can still be won after the fail screen's offer, which leaves the counters hidden.
+  auto& windows = frame.Manager<UiWindowManager>();
+  Event<>& won = frame.Manager<Moments>().levelWon;
+  won.Wire(*view.CharacterWindowRoot, &SceneObject::SetActive, false);
+  won.Wire(*windows.UIScoreRestartButton, &SceneObject::SetActive, false);
+  won.Wire(*windows.UIScoreGroupRoot, &SceneObject::SetActive, true);
+}
+
+}  // namespace
+
+void AddCharactersPage(const SceneFrame& frame, SceneObject& page) {
+  SceneObject& root = kit::Screen(page, "CharacterWindow");
+  SceneObject& shade = kit::Dimmer(root, 0.85f).Object();
+  SceneObject& backdrop = kit::Backdrop(root).Object();
+  Hide(shade);
+  Hide(backdrop);
+  SceneObject& listWindow = kit::Screen(root, "ListWindow");
+  CharacterButtonCreater& list = AddList(frame, listWindow);
+
+  CharacterSettings& view = AddCharacterDetail(frame, root);
+  view._characterButtonCreater = list;
+  view.CharacterButtonParent = list.CharacterButtonParent;
+  view.CharacterWindowRoot = root;
+  view.CharacterButtonWindow = listWindow;
+  view.UpgradeScreenBackground = backdrop;
+  list._characterSettings = view;
+  AddHatMenu(frame, view);
+  AddOfferParts(frame, view, shade);
+
+  auto& manager = frame.Manager<CharacterManager>();
+  manager._characterButtonCreater = list;
+  manager._characterSettings = view;
+  // The home screen shows the player where he stands, so he changes at once.
+  manager.SelectionChanged.Wire(*manager._characterPreview, &CharacterPreview::SetCharacterInLevelStart);
+
+  auto& windows = frame.Manager<UiWindowManager>();
+  windows._SelectableCharacter = true;
+  windows.SelectableCharacterWindow = root;
+  view.MainMenuRoot = windows.MainMenuRoot;
+}
