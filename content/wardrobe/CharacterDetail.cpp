@@ -33,7 +33,7 @@ Ref<Sprite> FilmFigure(SceneObject& studio) {
   auto& camera = tripod.Add<Camera>();
   camera.fieldOfView = 26.5f;
   camera.farDistance = 10;
-  camera.cullingMask = LayerMask{layers::kPreview};
+  camera.cullingMask = LayerMask::Of({layers::kPreview});
   return Sprite::FromPicture(camera.DrawIntoPicture(kPictureSize.x, kPictureSize.y), kPictureSize);
 }
 

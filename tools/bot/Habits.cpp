@@ -17,6 +17,7 @@ constexpr bool (*kHabits[])(Bot&) = {
     FollowTabTutorial,
     ChooseBoosters,
     AnswerOffers,
+    AnswerCharacterOffer,
     ClaimWinnings,
     RecoverFromFail,
     UseBoosters,
@@ -24,6 +25,7 @@ constexpr bool (*kHabits[])(Bot&) = {
     CloseWhatIsInTheWay,
     CollectGifts,
     TendGuns,
+    UpgradeCharacter,
     StartBattle,
 };
 

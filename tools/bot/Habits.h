@@ -23,3 +23,6 @@ bool Fight(Bot& bot);
 bool FightDuel(Bot& bot);
 // The story card and the tutorial windows.
 bool ReadCards(Bot& bot);
+// The character screen as the win or fail screen offers it, and as an errand at home.
+bool AnswerCharacterOffer(Bot& bot);
+bool UpgradeCharacter(Bot& bot);

@@ -36,9 +36,9 @@ bool AnswerCharacterOffer(Bot& bot) {
 bool UpgradeCharacter(Bot& bot) {
   if (bot.Level() < kFirstShoppingLevel || !Sight::Pressable("Front/Battle")) return false;
   if (!CanSpareUpgrade(bot) || !bot.FirstTimeInScene("character upgrade")) return false;
-  if (!bot.Press({"Tabs/Characters"})) return false;
+  if (!bot.Press({"CharactersTab"})) return false;
   const std::string card = "CharacterList/" + GetInScene<CharacterManager>().SelectedCharacter()->name;
   if (bot.hands.Tap(card, 1)) UpgradeWhileMoneyLasts(bot);
-  bot.Press({"Tabs/Battle"});
+  bot.Press({"BattleTab"});
   return true;
 }

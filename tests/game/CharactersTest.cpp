@@ -1,0 +1,207 @@
+#include "content/wardrobe/Heroes.h"
+#include "levelflow/start/UiWindowManager.h"
+#include "loadout/characters/CharacterSettings.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/text/Json.h"
+#include "tests/game/WardrobeTest.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+
+constexpr int kCowgirl = 1, kSheriff = 2, kMarshal = 3;
+
+class CharactersTest : public WardrobeTest {
+ protected:
+  static bool PlayerWearsBody(int index) { return Figures()._cowboyPlayer.at(index)->Object().ActiveSelf(); }
+
+  void DieInBattle() {
+    Tap("Front/Battle");
+    RunSeconds(4);
+    Player()._health->HealthDecrease(100000);
+    RunSeconds(2);
+  }
+};
+
+TEST_F(CharactersTest, FourUpgradesMakeALevelThatReachesThePlayerAndTheNextLaunch) {
+  LaunchWith(6, 300, 0);
+  Tap("CharactersTab");
+  Look("character-list");
+  OpenCharacter("Drifter");
+  Look("character-rich");
+  for (int upgrade = 0; upgrade < 4; ++upgrade) {
+    Tap("CharacterDetail/Upgrade");
+    RunSeconds(0.3f);
+  }
+  Look("character-level-up");
+  EXPECT_THAT(Sight::Texts(), IsSupersetOf({"115", "125", "2.45", "2.5", "90"}));
+
+  Launch();
+  EXPECT_EQ(SavedMoney(), 300 - 50 - 60 - 70 - 80);
+  EXPECT_EQ(Characters().Character(0)._level, 2);
+  EXPECT_EQ(Characters().Character(0)._levelIndex, 1);
+  EXPECT_EQ(Player()._health->HealthAi(), 115);
+  EXPECT_FLOAT_EQ(Player()._reloadSpeed, 2.9f);
+}
+
+TEST_F(CharactersTest, VideosGrantOneTwoAndThreeUpgradesAndMoneyResetsTheCycle) {
+  LaunchWith(6, 0, 0);
+  OpenCharacter("Drifter");
+  const CharacterData& hero = Characters().Character(0);
+  const std::pair<VideoEnding, int> kSteps[] = {{VideoEnding::Failed, 75},
+                                                {VideoEnding::Paid, 85},
+                                                {VideoEnding::ClosedEarly, 105},
+                                                {VideoEnding::Paid, 135},
+                                                {VideoEnding::Paid, 145}};
+  for (const auto& [ending, health] : kSteps) {
+    TapForVideo("CharacterDetail/Upgrade", ending);
+    EXPECT_EQ(hero._health, health);
+  }
+  Look("character-broke");
+  EXPECT_THAT(Sight::Texts(), Contains("X2"));
+
+  LaunchWith(6, 1000, 0);
+  OpenCharacter("Drifter");
+  EXPECT_EQ(Preferences::GetInt("CharacterUpgradeMultiplierForRW"), 0);
+}
+
+TEST_F(CharactersTest, APurchaseChargesOnceWhenItsStarsLandAndDressesThePlayer) {
+  LaunchWith(6, 0, 80);
+  const MeshPtr firstSleeves = Player()._armMesh->mesh;
+  OpenCharacter("Cowgirl");
+  Look("character-for-sale");
+  Tap("CharacterDetail/Buy");
+  Tap("CharacterDetail/Buy");
+  EXPECT_EQ(SavedStars(), 80);
+  RunSeconds(4);
+  EXPECT_EQ(SavedStars(), 40);
+  EXPECT_TRUE(PlayerWearsBody(kCowgirl));
+  EXPECT_NE(Player()._armMesh->mesh, firstSleeves);
+  EXPECT_FLOAT_EQ(Player()._reloadSpeed, 2.9f / 2);
+  Tap("BattleTab");
+  Look("character-at-home");
+
+  Launch();
+  EXPECT_TRUE(PlayerWearsBody(kCowgirl));
+  OpenCharacter("Drifter");
+  Look("character-owned");
+  Tap("CharacterDetail/Select");
+  EXPECT_TRUE(PlayerWearsBody(0));
+  EXPECT_FALSE(PlayerWearsBody(kCowgirl));
+  EXPECT_EQ(Player()._armMesh->mesh, firstSleeves);
+}
+
+TEST_F(CharactersTest, LeavingWhileTheStarsFlyStillBuysAndUpgradesKeepTheBonusHealth) {
+  LaunchWith(13, 70, 80);
+  OpenCharacter("Sheriff");
+  Tap("CharacterDetail/Buy");
+  Tap("CharacterDetail/Back");
+  EXPECT_EQ(Characters().GetSelectedCharacterIndex(), kSheriff);
+  RunSeconds(4);
+  EXPECT_EQ(SavedStars(), 0);
+
+  OpenCharacter("Sheriff");
+  Tap("CharacterDetail/Upgrade");
+  EXPECT_EQ(Player()._health->Max, 165 + 50);
+  EXPECT_EQ(Player()._health->HealthAi(), 165 + 50);
+}
+
+TEST_F(CharactersTest, EachCharacterOffersOnlyWhatCanBeDoneWithHim) {
+  LaunchWith(12, 0, 39);
+  OpenCharacter("Drifter");
+  EXPECT_FALSE(Sight::Shown("Arrows/Previous"));
+  const std::vector<std::vector<std::string>> expected{
+      {"Upgrade"}, {"Buy"}, {"UnlockLevel"}, {"HousePrize"}, {"UnlockLevel"}, {"UnlockLevel"}, {"HousePrize"}};
+  for (size_t index = 0; index < expected.size(); ++index) {
+    if (index > 0) Tap("Arrows/Next");
+    Look("character-" + std::to_string(index));
+    std::vector<std::string> shown;
+    for (const std::string part : {"Upgrade", "Select", "Buy", "UnlockLevel", "HousePrize"}) {
+      if (Sight::Shown("CharacterDetail/" + part)) shown.push_back(part);
+    }
+    EXPECT_EQ(shown, expected[index]) << index;
+    EXPECT_EQ(Figures()._BodyManDefaultPreview->Object().ActiveSelf(), index != kMarshal);
+    Tap("CharacterDetail/Info");
+    Look("character-info-" + std::to_string(index));
+    Tap("InfoWindow/Close");
+  }
+  EXPECT_FALSE(Sight::Shown("Arrows/Next"));
+
+  Tap("CharacterDetail/Back");
+  OpenCharacter("Cowgirl");
+  Tap("CharacterDetail/Buy");
+  RunSeconds(4);
+  Look("character-refused");
+  EXPECT_FALSE(Characters().Character(kCowgirl)._unlocked);
+  EXPECT_EQ(SavedStars(), 39);
+}
+
+TEST_F(CharactersTest, BadgesFollowTheCharacterAndOpenTheirSkill) {
+  LaunchWith(6, 0, 0);
+  OpenCharacter("Drifter");
+  Tap("Skills/DeadEyeSkill");
+  Look("skill-dead-eye");
+  EXPECT_FALSE(Sight::Shown("SkillWindow/Value")->Find<UiPart>()->Enabled());
+  Tap("SkillWindow/Close");
+  Tap("Arrows/Next");
+  EXPECT_FALSE(Sight::Shown("Skills/DeadEyeSkill"));
+  Tap("Skills/ReloadSkill");
+  Look("skill-reload");
+  EXPECT_THAT(Sight::Texts(), IsSupersetOf({"x2", "Josie Calloway"}));
+}
+
+TEST_F(CharactersTest, ASecondFailOffersAnUpgradeAndAWinAfterItStillGoesOn) {
+  Preferences::SetInt("FailCheck", 11);
+  Preferences::SetInt("DrifterHealth", 5000);
+  remoteSettings = "{}";
+  LaunchWith(11, 50, 0);
+  DieInBattle();
+  Look("character-on-fail");
+  Tap("CharacterDetail/Upgrade");
+  Tap("CharacterDetail/Continue");
+  TapForVideo("FailScreen/Revive", VideoEnding::Paid);
+  EXPECT_EQ(Player()._health->HealthAi(), 5010);
+
+  ASSERT_TRUE(bot.PlayUntil([] { return Sight::Shown("WinUpgrade/CharacterDetail"); }));
+  Look("character-on-win");
+  EXPECT_TRUE(GetInScene<UiWindowManager>().UIScoreGroup->ActiveInHierarchy());
+  Tap("CharacterDetail/Continue");
+  AwaitSceneChange();
+  EXPECT_EQ(Preferences::GetInt(SaveKeys::kLevelNumber), 12);
+}
+
+TEST_F(CharactersTest, AStoredLifeLevelRaisesTheFirstCharacterButNeverLowersHim) {
+  for (const int life : {4, 0}) {
+    Preferences::SetInt("Life", life);
+    LaunchWith(6, 0, 0);
+    EXPECT_EQ(Characters().Character(0)._level, 5);
+    EXPECT_EQ(Player()._health->HealthAi(), 275);
+    EXPECT_FALSE(Preferences::Has("Life"));
+  }
+}
+
+TEST_F(CharactersTest, ADamagedSaveStillGivesALivingCharacterInAHat) {
+  Preferences::SetInt("DrifterSelected", 2);
+  Preferences::SetInt("DrifterHealth", -5);
+  Preferences::SetInt("DrifterPrice", -100);
+  Preferences::SetInt("Hat", 99);
+  Preferences::SetInt("AimSpeed", -3);
+  LaunchWith(6, 0, 0);
+  EXPECT_TRUE(PlayerWearsBody(0));
+  EXPECT_EQ(Player()._health->HealthAi(), 75);
+  EXPECT_EQ(Characters().Character(0)._UpdatePrice, 50);
+  EXPECT_EQ(Figures()._hatParentPlayer->ChildCount(), 1);
+}
+
+TEST_F(CharactersTest, ATableThatWouldDivideByZeroIsRefused) {
+  const Json table = Json::Parse(R"({"upgrade": {"health": 1, "aim": 1, "reload": 1}, "characters": [
+      {"look": "Drifter", "name": "A", "surname": "B", "level": 1, "health": 9, "rating": 2, "upgradePrice": 5,
+       "reloadFactor": 0}]})",
+                                 "heroes.json");
+  EXPECT_THAT([&] { Heroes{table}; },
+              testing::ThrowsMessage<DataError>(HasSubstr("heroes.json: characters[0].reloadFactor")));
+}
+
+}  // namespace
