@@ -5,6 +5,7 @@
 #include "content/scenes/SceneFrame.h"
 #include "content/sounds/Sounds.h"
 #include "content/ui/Kit.h"
+#include "content/ui/LiveView.h"
 #include "content/wardrobe/StatLine.h"
 #include "content/wardrobe/WardrobeTemplates.h"
 #include "core/economy/MoneyController.h"
@@ -27,25 +28,31 @@ constexpr Vec2 kPictureSize{720, 1000};
 constexpr Vec2 kActionPlace{0, -858};
 constexpr Vec2 kActionSize{680, 170};
 
-Ref<Sprite> FilmFigure(SceneObject& studio) {
+struct FigureView : LiveView {
+  explicit FigureView(const Catalog&) : LiveView(kPictureSize) {}
+};
+
+Ref<Sprite> FilmFigure(SceneObject& studio, const LiveView& picture) {
   SceneObject& tripod = studio.AddChild("Camera", {0, 1.5f, 5});
   tripod.SetLocalEuler({4.9f, 180, 0});
   auto& camera = tripod.Add<Camera>();
   camera.fieldOfView = 26.5f;
   camera.farDistance = 10;
   camera.cullingMask = LayerMask::Of({layers::kPreview});
-  return Sprite::FromPicture(camera.DrawIntoPicture(kPictureSize.x, kPictureSize.y), kPictureSize);
+  picture.Show(camera);
+  return picture.sprite;
 }
 
-void AddStage(CharacterSettings& view) {
+void AddStage(const SceneFrame& frame, CharacterSettings& view) {
   SceneObject& root = view.Object();
   kit::Icon(root, "glow", kStage, 1100).color = Color{1, 0.82f, 0.5f, 0.55f};
-  kit::Icon(root, "circle", kStage + Vec2{0, -452}, 480).color = Color{0.1f, 0.05f, 0, 0.4f};
-  root.Children().back()->SetLocalScale({1, 0.2f, 1});
+  UiImage& shadow = kit::Icon(root, "circle", kStage + Vec2{0, -452}, 480);
+  shadow.color = {0.1f, 0.05f, 0, 0.4f};
+  shadow.Object().SetLocalScale({1, 0.2f, 1});
 
   constexpr float kScale = CharacterSettings::kPictureScale;
-  view._RawImage =
-      kit::Image(root, "Figure", FilmFigure(view._characterPreview->Object()), kStage, kPictureSize / kScale);
+  const Ref<Sprite> picture = FilmFigure(view._characterPreview->Object(), frame.catalog.Get<FigureView>());
+  view._RawImage = kit::Image(root, "Figure", picture, kStage, kPictureSize / kScale);
   view._RawImage->Object().SetLocalScale(kScale);
   view._lockImage = kit::Icon(root, "lock", kStage + Vec2{250, -330}, 170).Object();
 
@@ -118,11 +125,11 @@ void AddUpgradeButton(CharacterSettings& view) {
   kit::Label(face, "characters.upgrade", {-140, 8}, {340, 100}, kit::Light(64));
   view.UpgradePriceText = AddPriceTag(face, "money");
 
-  SceneObject& video = kit::Box(face, "Video", {-400, 4}, {170, 150}, kit::StyleOf(kit::Tone::Blue)).Object();
-  kit::Icon(video, "video", {0, 8}, 108);
+  SceneObject& video = kit::Box(face, "Video", {-426, 0}, {160, 170}, kit::StyleOf(kit::Tone::Blue)).Object();
+  kit::Icon(video, "video", {0, 16}, 108);
   view.UpgradeAdsImage = video;
-  view.RWMultiplierText = kit::Value(video, "Multiplier", {-30, 76}, {130, 80}, kit::Light(64).In(theme::kGold));
-  view.UpgradeButton->touchPadding = {160, 0};
+  view.RWMultiplierText = kit::Value(video, "Multiplier", {0, -62}, {130, 80}, kit::Light(64).In(theme::kGold));
+  view.UpgradeButton->touchPadding = {236, 0};
 }
 
 void AddActionButtons(CharacterSettings& view) {
@@ -149,6 +156,7 @@ void WirePeers(const SceneFrame& frame, CharacterSettings& view) {
   view._moneyController = frame.Manager<MoneyController>();
   view._playerController = frame.Manager<PlayerController>();
   view._uiWindowManager = frame.Manager<UiWindowManager>();
+  view._weaponPreview = view._weaponManager->weaponPreview;
 }
 
 void WireAssets(const SceneFrame& frame, CharacterSettings& view) {
@@ -180,7 +188,7 @@ CharacterSettings& AddCharacterDetail(const SceneFrame& frame, SceneObject& pare
   auto& view = root.Add<CharacterSettings>();
   WirePeers(frame, view);
   WireAssets(frame, view);
-  AddStage(view);
+  AddStage(frame, view);
   AddHeading(view);
   AddSheet(view);
   AddActionButtons(view);

@@ -36,12 +36,20 @@ CharacterButtonCreater& AddList(const SceneFrame& frame, SceneObject& listWindow
   return list;
 }
 
+// Not the kit's button, which wires its sound first: the fail screen switches off the first listener.
+UiButton& AddContinueButton(const SceneFrame& frame, SceneObject& parent) {
+  SceneObject& face = kit::Box(parent, "Continue", {0, -1070}, {560, 160}, kit::StyleOf(kit::Tone::Brown)).Object();
+  kit::Label(face, "characters.continue", {0, 8}, {480, 110}, kit::Light(theme::kLargeText));
+  auto& button = face.Add<UiButton>();
+  button.Clicked.Wire(frame.Manager<UnlockController>(), &UnlockController::UpgradeWindowContinue);
+  button.Clicked.Wire(*frame.catalog.Get<Sounds>().button, &SimpleAudioEvent::Play, nullptr);
+  return button;
+}
+
 // As an offer, the view lies over a shade and has the continue button where the tabs are at home.
 void AddOfferParts(const SceneFrame& frame, CharacterSettings& view, SceneObject& shade) {
   auto& unlock = frame.Manager<UnlockController>();
-  UiButton& goOn = kit::Button(view.Object(), "Continue", "characters.continue", {0, -1070}, kit::Tone::Brown,
-                               {560, 160});
-  goOn.Clicked.Wire(unlock, &UnlockController::UpgradeWindowContinue);
+  UiButton& goOn = AddContinueButton(frame, view.Object());
   goOn.Object().Add<OnEnableEvent>().OnEnableEvents.Wire(shade, &SceneObject::SetActive, true);
   Hide(goOn.Object());
   view.ContinueButton = goOn;
@@ -90,4 +98,8 @@ void AddCharactersPage(const SceneFrame& frame, SceneObject& page) {
   windows._SelectableCharacter = true;
   windows.SelectableCharacterWindow = root;
   view.MainMenuRoot = windows.MainMenuRoot;
+  // The offer may have brought the stars that a red price was short of.
+  windows.NoStarOfferWindow->Add<OnDisableEvent>().OnDisableEvents.Wire(view, [&view] {
+    if (view.ActiveAndEnabled()) view.CheckButton(view.CurrentIndexOfCharacter);
+  });
 }

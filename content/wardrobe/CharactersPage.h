@@ -5,5 +5,5 @@
 class SceneFrame;
 class SceneObject;
 
-// Comes after AddWardrobe and AddLevelLoop.
+// Comes after AddWardrobe, AddLevelLoop, AddGunsPage and AddNoStarOffer.
 void AddCharactersPage(const SceneFrame& frame, SceneObject& page);

@@ -25,7 +25,7 @@ constexpr float kGap = 16;
 void AddGrid(SceneObject& menu, PlayerPreviewButtonCreater& list) {
   constexpr Vec2 kCell = WardrobeTemplates::kHatButtonSize;
   const Vec2 overhang = kCell * (PlayerPreviewButtonCreater::kButtonScale - 1);
-  SceneObject& content = kit::ScrollList(menu, "Rack", {0, -8}, {980, 790}, 0);
+  SceneObject& content = kit::ScrollList(menu, "Rack", {}, {980, 900}, 0);
   SceneObject& grid = list.Object();
   grid.SetParent(&content, Keep::LocalPose);
   grid.Add<UiRect>(Vec2{980, 0});
@@ -68,12 +68,12 @@ void AddHatMenu(const SceneFrame& frame, CharacterSettings& view) {
   open.Rect().SetAnchoredPosition({430, 700});
   view.HatButton = open.Object();
 
-  SceneObject& menu = kit::Panel(view.Object(), "HatMenu", {0, -540}, {1030, 840}, kit::Surface::Leather).Object();
+  SceneObject& menu = kit::Panel(view.Object(), "HatMenu", {0, -490}, {1030, 940}, kit::Surface::Leather).Object();
   Hide(menu);
   kit::PopIn(menu);
   view.HatMenus = menu;
   AddGrid(menu, list);
-  kit::CloseButton(menu, {440, 490}).Clicked.Wire(menu, &SceneObject::SetActive, false);
+  kit::CloseButton(menu, {440, 530}).Clicked.Wire(menu, &SceneObject::SetActive, false);
   open.Clicked.Wire(menu, [&menu] { menu.SetActive(!menu.ActiveSelf()); });
   // A hat that was only tried on comes off.
   menu.Add<OnDisableEvent>().OnDisableEvents.Wire(figures, &CharacterPreview::CreateHatsPreview);

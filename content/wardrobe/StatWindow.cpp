@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kFirstLevel = 7;  // unless health carries over, when the bandage is needed from the start
+constexpr int kFirstLevel = 9;  // unless health carries over, when the bandage is needed from the start
 constexpr Vec2 kCardSize{880, 270};
 constexpr float kLifeY = 380, kAimY = 90, kReloadY = -200;
 

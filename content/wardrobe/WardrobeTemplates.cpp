@@ -34,10 +34,10 @@ void BuildCharacterButton(SceneObject& card) {
     button._levelIndexImages.push_back(kit::Box(card, "Pip", {4 + 68 * i, -46}, {60, 28}, kPipStyle));
   }
   button._lockBackground =
-      kit::Box(card, "Shade", {}, kSize, {.color = {0.16f, 0.09f, 0.05f, 0.32f}, .radius = 30}).Object();
+      kit::Box(card, "Shade", {}, kSize, {.color = {0.45f, 0.25f, 0.08f, 0.36f}, .radius = 30}).Object();
   button._LockImage = kit::Icon(card, "lock", {410, 4}, 120).Object();
   button._selectedImage = kit::Icon(card, "tick", {410, 4}, 130).Object();
-  button._onlyForHomeBase = kit::Icon(card, "tab-houses", {-284, -68}, 96).Object();
+  button._onlyForHomeBase = kit::Icon(card, "tab-houses", {-296, -68}, 88).Object();
 }
 
 void BuildPip(SceneObject& pip) {
@@ -117,13 +117,13 @@ void BuildHatButton(SceneObject& card, const Sounds& sounds) {
   UiText& title = kit::Value(card, "Title", {0, 94}, {180, 36}, kit::Dark(27));
   card.Add<StartEvent>().StartEvents.Wire(button, [&] { title.SetText(card.name = button.Data->_title); });
 
-  button._buy = AddHatAction(card, "Buy", "", kit::Tone::Gold);
+  button._buy = AddHatAction(card, "Buy", "", kit::Tone::Brown);
   button._priceText = button._buy->Object().Child(0).Get<UiText>();
   button._priceText->Rect().SetSize({100, 50}).SetAnchoredPosition({24, 4});
   kit::Icon(button._buy->Object(), "star", {-42, 4}, 46);
   button._buy->Clicked.Wire(button, &PlayerPreviewButton::PreviewSkin);
   button._buy->Clicked.Wire(button, &PlayerPreviewButton::BuySkin);
-  button._equip = AddHatAction(card, "Wear", "hats.wear", kit::Tone::Brown);
+  button._equip = AddHatAction(card, "Wear", "hats.wear", kit::Tone::Gold);
   button._equip->Clicked.Wire(button, &PlayerPreviewButton::PreviewSkin);
   button._equip->Clicked.Wire(button, &PlayerPreviewButton::EquipSkin);
   button._Confirm = AddHatAction(card, "Confirm", "hats.confirm", kit::Tone::Green);

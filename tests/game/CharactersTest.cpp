@@ -18,9 +18,9 @@ class CharactersTest : public WardrobeTest {
   static bool PlayerWearsBody(int index) { return Figures()._cowboyPlayer.at(index)->Object().ActiveSelf(); }
 
   void DieInBattle() {
-    Tap("Front/Battle");
-    RunSeconds(4);
-    Player()._health->HealthDecrease(100000);
+    bot.style = PlayStyle::Reckless;
+    ASSERT_TRUE(bot.PlayUntil([] { return Player().IsDead; }));
+    bot.style = PlayStyle::Good;
     RunSeconds(2);
   }
 };
@@ -72,8 +72,8 @@ TEST_F(CharactersTest, APurchaseChargesOnceWhenItsStarsLandAndDressesThePlayer) 
   const MeshPtr firstSleeves = Player()._armMesh->mesh;
   OpenCharacter("Cowgirl");
   Look("character-for-sale");
-  Tap("CharacterDetail/Buy");
-  Tap("CharacterDetail/Buy");
+  ASSERT_TRUE(hands.Tap("CharacterDetail/Buy"));
+  ASSERT_TRUE(hands.Tap("CharacterDetail/Buy"));
   EXPECT_EQ(SavedStars(), 80);
   RunSeconds(4);
   EXPECT_EQ(SavedStars(), 40);
@@ -94,10 +94,10 @@ TEST_F(CharactersTest, APurchaseChargesOnceWhenItsStarsLandAndDressesThePlayer) 
 }
 
 TEST_F(CharactersTest, LeavingWhileTheStarsFlyStillBuysAndUpgradesKeepTheBonusHealth) {
-  LaunchWith(13, 70, 80);
+  LaunchWith(14, 70, 80);
   OpenCharacter("Sheriff");
-  Tap("CharacterDetail/Buy");
-  Tap("CharacterDetail/Back");
+  ASSERT_TRUE(hands.Tap("CharacterDetail/Buy"));
+  ASSERT_TRUE(hands.Tap("CharacterDetail/Back"));
   EXPECT_EQ(Characters().GetSelectedCharacterIndex(), kSheriff);
   RunSeconds(4);
   EXPECT_EQ(SavedStars(), 0);
@@ -153,23 +153,26 @@ TEST_F(CharactersTest, BadgesFollowTheCharacterAndOpenTheirSkill) {
 }
 
 TEST_F(CharactersTest, ASecondFailOffersAnUpgradeAndAWinAfterItStillGoesOn) {
-  Preferences::SetInt("FailCheck", 11);
-  Preferences::SetInt("DrifterHealth", 5000);
+  Preferences::SetInt("FailCheck", 14);
+  Preferences::SetInt("DrifterHealth", 1);
   remoteSettings = "{}";
-  LaunchWith(11, 50, 0);
+  LaunchWith(14, 50, 0);
   DieInBattle();
   Look("character-on-fail");
-  Tap("CharacterDetail/Upgrade");
+  const int healthBefore = Characters().Character(0)._health;
+  TapForVideo("CharacterDetail/Upgrade", VideoEnding::Paid);
   Tap("CharacterDetail/Continue");
   TapForVideo("FailScreen/Revive", VideoEnding::Paid);
-  EXPECT_EQ(Player()._health->HealthAi(), 5010);
+  EXPECT_EQ(Player()._health->HealthAi(), healthBefore + 10);
+  Player()._health->Max = 5000;
+  Player()._health->SetHealthAi(5000);
 
   ASSERT_TRUE(bot.PlayUntil([] { return Sight::Shown("WinUpgrade/CharacterDetail"); }));
   Look("character-on-win");
   EXPECT_TRUE(GetInScene<UiWindowManager>().UIScoreGroup->ActiveInHierarchy());
   Tap("CharacterDetail/Continue");
   AwaitSceneChange();
-  EXPECT_EQ(Preferences::GetInt(SaveKeys::kLevelNumber), 12);
+  EXPECT_EQ(Preferences::GetInt(SaveKeys::kLevelNumber), 15);
 }
 
 TEST_F(CharactersTest, AStoredLifeLevelRaisesTheFirstCharacterButNeverLowersHim) {

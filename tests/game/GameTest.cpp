@@ -38,9 +38,10 @@ void GameTest::Launch() {
   WallClock::Set(now);
 
   LaunchGame(store);
-  RemoteSettings::InitializeWith(remoteSettings.value_or(ReadAsset("remote-settings.json")));
-  RunFrames();
+  // As in the game, the settings come after the start scene's start, so their lists hold over the local ones.
+  RunFrames(2);
   _sceneRoot = FindTagged("LevelPrefab");
+  RemoteSettings::InitializeWith(remoteSettings.value_or(ReadAsset("remote-settings.json")));
   AwaitSceneChange();
 }
 

@@ -16,7 +16,7 @@ class StatWindowTest : public WardrobeTest {
 TEST_F(StatWindowTest, BoughtStatsReachThePlayerAndAreSavedWithTheirPayment) {
   Preferences::SetInt("DrifterLevel", 2);
   Preferences::SetInt("DrifterHealth", 115);
-  LaunchWith(7, 750, 0);
+  LaunchWith(9, 750, 0);
   Tap("Front/Doc");
   Look("stats-rich");
   Tap("StatWindow/ReloadSpeed/Buy");
@@ -32,7 +32,7 @@ TEST_F(StatWindowTest, BoughtStatsReachThePlayerAndAreSavedWithTheirPayment) {
 
 TEST_F(StatWindowTest, OnlyAPaidVideoGrantsAndTheTopLevelOffersNoMore) {
   Preferences::SetInt("AimSpeed", 9);
-  LaunchWith(7, 0, 0);
+  LaunchWith(9, 0, 0);
   Tap("Front/Doc");
   for (const VideoEnding ending : {VideoEnding::Failed, VideoEnding::ClosedEarly, VideoEnding::Paid}) {
     EXPECT_EQ(Preferences::GetInt("AimSpeed"), 9);
@@ -44,7 +44,7 @@ TEST_F(StatWindowTest, OnlyAPaidVideoGrantsAndTheTopLevelOffersNoMore) {
 }
 
 TEST_F(StatWindowTest, TheBandageHealsThreeQuartersForMoneyAndThenForAVideo) {
-  LaunchHurt(7, 10, 100);
+  LaunchHurt(9, 10, 100);
   Look("stats-bandage");
   Tap("Bandage/Buy");
   EXPECT_EQ(Preferences::GetInt("PlayerHealth"), 85);
@@ -58,7 +58,7 @@ TEST_F(StatWindowTest, TheBandageHealsThreeQuartersForMoneyAndThenForAVideo) {
 }
 
 TEST_F(StatWindowTest, TheBandageIsOfferedUpToThreeQuartersHealthButNeverBeforeABoss) {
-  const std::tuple<int, int, bool> kCases[] = {{7, 75, true}, {7, 76, false}, {12, 10, false}};
+  const std::tuple<int, int, bool> kCases[] = {{9, 75, true}, {9, 76, false}, {12, 10, false}};
   for (const auto& [level, health, offered] : kCases) {
     LaunchHurt(level, health, 0);
     EXPECT_EQ(Sight::Shown("StatWindow/Bandage") != nullptr, offered) << level << " " << health;

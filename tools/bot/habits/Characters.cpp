@@ -28,8 +28,7 @@ void UpgradeWhileMoneyLasts(Bot& bot) {
 bool AnswerCharacterOffer(Bot& bot) {
   if (!Sight::Pressable("CharacterDetail/Continue")) return false;
   UpgradeWhileMoneyLasts(bot);
-  const bool forVideo = bot.WatchesVideos() && Sight::Shown("Upgrade/Video");
-  if (forVideo && bot.FirstTimeInScene("character video") && bot.Press({"CharacterDetail/Upgrade"})) return true;
+  if (Sight::Shown("Upgrade/Video") && bot.WatchVideo("CharacterDetail/Upgrade")) return true;
   return bot.Press({"CharacterDetail/Continue"});
 }
 
