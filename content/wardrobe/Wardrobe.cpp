@@ -52,6 +52,8 @@ CharacterPreview& AddStudio(const SceneFrame& frame) {
   preview._cowboyPreview = AddBodies(figure, frame.catalog.Get<Heroes>());
   preview._BodyManDefaultPreview = AddGunBelt(figure);
   preview._hatParentPreview = figure.hatSocket;
+  // A hat may have been won since it was last shown.
+  studio.Get<OnEnableEvent>().OnEnableEvents.Wire(preview, &CharacterPreview::CreateHatsPreview);
   return preview;
 }
 
