@@ -61,7 +61,7 @@ KRV_Combo& AddCombo(const SceneFrame& frame, PlayerController& player) {
   combo._TextObject->SetActive(false);
 
   SceneObject& callOut = AddCallOut(*combo._TextObject, {0, -150});
-  const Color ink = Color::Hex(0xFF8A3C);
+  const Color ink = Color::Hex(0xFFE94A);
   kit::Label(callOut, "ComboCallOut", {-120, 0}, {300, 80}, kit::Light(52).In(ink).Right());
   combo._comboText = kit::Value(callOut, "Count", {115, 6}, {160, 110}, kit::Light(88).In(ink).Left());
   return combo;

@@ -61,12 +61,15 @@ void AddVariants(const SceneFrame& frame, StagedFight& range, const std::vector<
   MakeHop(*changer.Tutorial03, AddBottles(*changer.Tutorial03, frame, positions));
 }
 
-// Bottles count as enemies to a shot, but they do not bleed.
-void SwapBloodForDust(const PlayerController& player, StagedFight& until) {
-  KRV_Instantiate_Pooler& hits = *player._bloodParticle;
-  const Ref<ObjectTemplate> blood =
-      std::exchange(hits.SpawnThisObject, player._GroundParticle->SpawnThisObject);
-  until.Began.Wire(hits, [&hits, blood] { hits.SpawnThisObject = blood; });
+// Bottles count as enemies to a shot, but they do not bleed, and nobody need take cover from them.
+void KeepThePeace(PlayerController& player, StagedFight& until) {
+  Ref<ObjectTemplate>& hitEffect = player._bloodParticle->SpawnThisObject;
+  const Ref<ObjectTemplate> blood = std::exchange(hitEffect, player._GroundParticle->SpawnThisObject);
+  const Ref<SceneObject> warning = std::exchange(player._attentionText, nullptr);
+  until.Began.Wire(player, [&player, blood, warning] {
+    player._bloodParticle->SpawnThisObject = blood;
+    player._attentionText = warning;
+  });
 }
 
 }  // namespace
@@ -76,7 +79,7 @@ void AddTutorial(const SceneFrame& frame, const LevelDescription& level,
   StagedFight& range = *fights.front();
   AddVariants(frame, range, level.fights.front().bottles);
 
-  SwapBloodForDust(*range.player, *fights.at(1));
+  KeepThePeace(*range.player, *fights.at(1));
 
   auto& pause = range.Object().Add<WaitAndRaiseEvent>();
   pause.WaitTime = kPauseAfterLastBottle;

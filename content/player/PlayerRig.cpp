@@ -13,6 +13,7 @@
 #include "content/player/Covers.h"
 #include "content/player/PlayerView.h"
 #include "content/player/ShotEffects.h"
+#include "content/player/TravelSounds.h"
 #include "content/scenes/SceneFrame.h"
 #include "content/sounds/Sounds.h"
 #include "content/tables/SharedAssets.h"
@@ -167,6 +168,7 @@ PlayerRig BuildPlayerRig(const SceneFrame& frame, const LevelDescription& level)
   player.SetAimSpeed(kAimSeconds);
   AddWeapons(frame, player, figure);
   AddShotEffects(frame, player);
+  AddTravelSounds(player, frame.catalog, level.kind);
   player.Object().Add<AimGesture>().player = player;
   const BattleScreen screen = AddBattleScreen(frame, player, level);
   AddBoosterGear(frame, player);

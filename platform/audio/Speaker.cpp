@@ -4,10 +4,30 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <map>
 
 #include "platform/math/Numbers.h"
+#include "platform/scene/Log.h"
+
+namespace {
+
+// On a machine without a sound card the drivers print a page of complaints, which would bury the game's own.
+ALCdevice* OpenDefaultDeviceQuietly() {
+  const int errorStream = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const bool diverted = errorStream >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+  ALCdevice* device = alcOpenDevice(nullptr);
+  if (diverted) dup2(errorStream, STDERR_FILENO);
+  for (const int descriptor : {errorStream, nowhere}) {
+    if (descriptor >= 0) close(descriptor);
+  }
+  return device;
+}
+
+}  // namespace
 
 struct Speaker::Device {
   ALCdevice* device = nullptr;
@@ -50,7 +70,8 @@ Speaker::Speaker(std::unique_ptr<Device> device) : _device(std::move(device)) {}
 Speaker::~Speaker() = default;
 
 std::unique_ptr<Speaker> Speaker::OpenDevice() {
-  auto device = Device::Prepare(alcOpenDevice(nullptr), {});
+  auto device = Device::Prepare(OpenDefaultDeviceQuietly(), {});
+  if (!device) Log::Warning("There is no sound device, so the game runs silent.");
   return std::unique_ptr<Speaker>(device ? new Speaker(std::move(device)) : nullptr);
 }
 
