@@ -16,6 +16,7 @@ class DuelTest : public FightTest {
   static constexpr int kDuelLevel = 9;
 
   void StartCountdown() {
+    Preferences::Delete("FailCheck");  // a second fail in a row would suggest an upgrade first
     OpenLevel(kDuelLevel);
     duel = GetInScene<DualController>();
     journal.clear();
