@@ -25,8 +25,8 @@ CharacterButtonCreater& AddList(const SceneFrame& frame, SceneObject& listWindow
   constexpr float kHeight = theme::kPageTop - theme::kPageBottom;
   list.CharacterButtonParent =
       kit::Column(listWindow, "CharacterList", {0, theme::kPageTop - kHeight / 2}, {1000, kHeight}, 20);
-  list.CharacterButtonParent->Add<OnEnableEvent>().OnEnableEvents.Wire(list,
-                                                                       &CharacterButtonCreater::UpdateSelected);
+  list.CharacterButtonParent->Add<OnEnableEvent>().OnEnableEvents.Wire(
+      list, &CharacterButtonCreater::UpdateSelected);
   list._characterData = frame.Manager<CharacterManager>().characterDatas;
   list.CharacterButtonPrefab = frame.catalog.Get<WardrobeTemplates>().characterButton;
   list._LevelIndexColor = theme::kGreen;
@@ -38,8 +38,9 @@ CharacterButtonCreater& AddList(const SceneFrame& frame, SceneObject& listWindow
 
 // Not the kit's button, which wires its sound first: the fail screen switches off the first listener.
 UiButton& AddContinueButton(const SceneFrame& frame, SceneObject& parent) {
-  SceneObject& face = kit::Box(parent, "Continue", {0, -1070}, {560, 160}, kit::StyleOf(kit::Tone::Brown)).Object();
-  kit::Label(face, "characters.continue", {0, 8}, {480, 110}, kit::Light(theme::kLargeText));
+  SceneObject& face =
+      kit::Box(parent, "Continue", {0, -1028}, {520, 144}, kit::StyleOf(kit::Tone::Brown)).Object();
+  kit::Label(face, "characters.continue", {0, 8}, {440, 100}, kit::Light(60));
   auto& button = face.Add<UiButton>();
   button.Clicked.Wire(frame.Manager<UnlockController>(), &UnlockController::UpgradeWindowContinue);
   button.Clicked.Wire(*frame.catalog.Get<Sounds>().button, &SimpleAudioEvent::Play, nullptr);

@@ -44,6 +44,7 @@ TEST_F(DuelTest, WhereTheMarkerStopsDecidesWhoFallsAndWhichScreenFollows) {
       {0.25f, Grade::BothHit}, {0.75f, Grade::BothHit}, {0.2499f, Grade::Miss},  {0.7501f, Grade::Miss}};
   for (const auto& [value, grade] : cases) {
     SCOPED_TRACE(value);
+    Preferences::Delete("FailCheck");  // a second fail would first offer an upgrade
     const bool wins = grade == Grade::Win;
     StartCountdown();
     AwaitGo();
