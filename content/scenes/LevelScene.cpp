@@ -1,6 +1,8 @@
 #include "content/scenes/LevelScene.h"
 
 #include "content/boosters/BoosterWindow.h"
+#include "content/challenges/Challenges.h"
+#include "content/chests/Chests.h"
 #include "content/enemies/Opposition.h"
 #include "content/levels/LevelDescription.h"
 #include "content/levels/Scenery.h"
@@ -40,6 +42,8 @@ void BuildLevelScene(const Catalog& catalog, const LevelDescription& level) {
   AddCharactersPage(frame, TabPage(home, Tab::Characters));
   AddStatWindow(frame, home);
   AddSettingsPanel(frame, home.root);
+  AddChallenges(frame, home, level);
+  AddKeyAndChestRoom(frame, level);
   AddRatePrompt(frame);
   AddSaveTroubleNotice(frame);
 }

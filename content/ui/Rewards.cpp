@@ -41,10 +41,12 @@ void SayUnavailable(const std::string& message) { GetInScene<UiWindowManager>().
 
 }  // namespace
 
+Ref<ObjectTemplate> FlyingIcon(const std::string& icon) { return Service<FlyingIcons>().Of(icon); }
+
 UIAnimation& Flight(SceneObject& parent, const std::string& icon, Vec2 position) {
   auto& flight = Group(parent, "Flight-" + icon, position).Add<UIAnimation>();
   flight.SpawnPoint = flight.Object();
-  flight.image = Service<FlyingIcons>().Of(icon);
+  flight.image = FlyingIcon(icon);
   flight.SpawnNumber = 5;
   flight.Radius = 170;
   flight.DelaySpawn = 0.03f;

@@ -10,6 +10,9 @@
 
 namespace kit {
 
+// The template of one flying icon.
+Ref<ObjectTemplate> FlyingIcon(const std::string& icon);
+
 // A flight of that icon ("money", "star", "hammer", "key") which starts at `position` and chimes as each one
 // lands. It has five icons and no target until it is told otherwise, and flies only while it is active.
 UIAnimation& Flight(SceneObject& parent, const std::string& icon, Vec2 position = {});

@@ -28,7 +28,8 @@ PlayerPreviewData& ReadHat(const Json& row) {
   item._price = row["price"].Int();
   item.UnlockLevel = row.Int("unlockLevel", 0);
   item._lock = row.Bool("comingSoon", false);
-  item._Object = CreateTemplate(item.name, [hat](SceneObject& model) { model.Add<MeshRenderer>(HatMesh(hat)); });
+  item._Object =
+      CreateTemplate(item.name, [hat](SceneObject& model) { model.Add<MeshRenderer>(HatMesh(hat)); });
   item._scale = Vec3{1};
   item._sprite = Sprite::FromPicture(StillPicture([hat] { return HatMesh(hat); }, kIconShot),
                                      {kIconShot.width, kIconShot.height});
@@ -42,4 +43,6 @@ HatRack::HatRack(const Catalog&) {
   for (const Json& row : rows.Items()) hats.push_back(ReadHat(row));
   if (hats.empty()) rows.Refuse("expected at least one hat");
   hats.front()->_purchase = hats.front()->_selected = true;
+  // By this name the chest room knows that it has been offered the hat he already has.
+  hats.front()->_sprite->name = "DefaultHat Variant";
 }

@@ -19,6 +19,7 @@ constexpr bool (*kHabits[])(Bot&) = {
     AnswerOffers,
     AnswerCharacterOffer,
     ClaimWinnings,
+    OpenChests,
     RecoverFromFail,
     UseBoosters,
     Fight,

@@ -20,6 +20,7 @@ bool TendGuns(Bot& bot);
 bool StartBattle(Bot& bot);
 bool UseBoosters(Bot& bot);
 bool Fight(Bot& bot);
+bool OpenChests(Bot& bot);
 bool FightDuel(Bot& bot);
 // The story card and the tutorial windows.
 bool ReadCards(Bot& bot);

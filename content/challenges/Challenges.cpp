@@ -1,0 +1,94 @@
+#include "content/challenges/Challenges.h"
+
+#include "battle/player/PlayerController.h"
+#include "content/levels/LevelDescription.h"
+#include "content/scenes/SceneFrame.h"
+#include "content/screens/HomeLayout.h"
+#include "content/screens/Moments.h"
+#include "content/ui/Rewards.h"
+#include "core/economy/MoneyController.h"
+#include "levelflow/challenges/ChallengeCreator.h"
+#include "levelflow/progress/LevelTimer.h"
+#include "levelflow/results/UnlockController.h"
+#include "levelflow/start/UiWindowManager.h"
+#include "platform/scene/ObjectTemplate.h"
+#include "platform/text/Translations.h"
+
+namespace {
+
+constexpr Vec2 kRowSize{660, 76};
+constexpr float kScaleOnWinScreen = 1.4f;
+
+// By kind.
+constexpr std::array kTerms{"challenge.headShots", "challenge.mostShots",   "challenge.blastKills",
+                            "challenge.finish",    "challenge.mostSeconds", "challenge.deaths",
+                            "challenge.combo"};
+
+void BuildRow(SceneObject& row) {
+  row.Add<UiRect>(kRowSize);
+  auto& controller = row.Add<ChallengeController>();
+  // It lights up in its own colours when its challenge is met.
+  controller.BackgroundImage = row.Add<UiImage>(
+      BoxStyle{Color::Hex(0xFFF3C4), Color::Hex(0xFFD96E), BoxStyle::kRound, 4, theme::kLeather});
+  controller.BackgroundImage->color = {0.82f, 0.82f, 1, 0.92f};
+  const Vec2 star{46 - kRowSize.x / 2, 2};
+  controller.challengeSpriteRenderer = kit::Image(row, "Star", nullptr, star, {62, 62});
+  controller.challengeNameText =
+      kit::Value(row, "Name", {32, 1}, {kRowSize.x - 120, 60}, kit::Dark(40).Left());
+  kit::Flight(row, "star", star).OneWay = true;
+}
+
+class ChallengeAssets {
+ public:
+  explicit ChallengeAssets(const Catalog&) {}
+
+  ChallengeData& Of(const ChallengeDescription& challenge) const {
+    const int kind = static_cast<int>(challenge.kind);
+    Ref<ChallengeData>& data = _made[{kind, challenge.value}];
+    if (data) return *data;
+    const bool none = challenge.kind == ChallengeKind::Deaths && challenge.value == 0;
+    data = CreateAsset<ChallengeData>(kTerms.at(kind));
+    data->challengeName = Translations::Of(none ? "challenge.survive" : kTerms.at(kind));
+    data->challengeSprite = Sprite::Named("star");
+    data->challengeValue = challenge.value;
+    data->challengeIndex = kind;
+    return *data;
+  }
+
+  Ref<ObjectTemplate> row = CreateTemplate("Challenge", BuildRow);
+
+ private:
+  mutable std::map<std::pair<int, int>, Ref<ChallengeData>> _made;
+};
+
+}  // namespace
+
+void AddChallenges(const SceneFrame& frame, const HomeLayout& home, const LevelDescription& level) {
+  if (level.challenges.empty()) return;
+  const auto& assets = frame.catalog.Get<ChallengeAssets>();
+  auto& windows = frame.Manager<UiWindowManager>();
+  auto& hub = frame.Manager<MoneyController>();
+  auto& unlock = frame.Manager<UnlockController>();
+  auto& creator = frame.Manager<ChallengeCreator>();
+  creator.MoneyController = hub;
+  creator.PlayerController = frame.Manager<PlayerController>();
+  creator.UnlockController = unlock;
+  creator.LevelTimer = frame.Manager<LevelTimer>();
+  for (const ChallengeDescription& challenge : level.challenges)
+    creator.challengeDataArray.emplace_back(assets.Of(challenge));
+  creator.challengePrefab = assets.row;
+  creator.StarUiPosition = hub.IconOf(MoneyType::Star);
+  creator.Win = windows.ChallangeMissionPosition;
+  creator.Win->SetLocalScale(kScaleOnWinScreen);
+  hub.challengeCreator = creator;
+
+  SceneObject& window = kit::Column(home.front, "Challenges", {0, -430}, {kRowSize.x, 260}, 10);
+  creator.parentTransform = creator.ChallengeWindow = windows.ChallengeWindow = window;
+  windows._ChallengeMode = true;
+  frame.Manager<Moments>().secondWinScreen.Wire(creator, &ChallengeCreator::MoveWindowToWinArea);
+
+  // A star is credited when it lands, so the way on stays shut until then.
+  auto& next = unlock._NextButton->Get<UiButton>();
+  next.interactable = false;
+  creator.Settled.Wire(next, &UiButton::SetInteractable, true);
+}

@@ -1,0 +1,61 @@
+#include "battle/player/PlayerController.h"
+#include "levelflow/challenges/ChallengeCreator.h"
+#include "levelflow/progress/LevelTimer.h"
+#include "platform/ui/UiImage.h"
+#include "tests/game/GameTest.h"
+
+namespace {
+
+class Challenges : public GameTest {
+ protected:
+  // Wins level 2 and stops as its second win screen opens.
+  ChallengeCreator& Win() {
+    SaveAtLevel(2);
+    Launch();
+    Snapshot("challenges-home");
+    bot.style = PlayStyle::Careless;
+    EXPECT_TRUE(bot.PlayUntil([] { return Sight::Shown("HatScreen") != nullptr; }));
+    return GetInScene<ChallengeCreator>();
+  }
+};
+
+TEST_F(Challenges, TheStarsAreSavedBeforeTheScreenCanBeLeft) {
+  ChallengeCreator& creator = Win();
+  const int before = Preferences::GetInt(SaveKeys::kStars);
+  hands.Wait(1.4f);
+  Snapshot("challenges-judged");
+  const auto met = std::ranges::count_if(creator.CreatedText, [](const auto& row) {
+    return row->template Get<ChallengeController>().BackgroundImage->color == kWhite;
+  });
+  EXPECT_GE(met, 1);
+  Tap("WinScreen/Next");
+  Launch();
+  EXPECT_EQ(Preferences::GetInt(SaveKeys::kStars), before + met);
+}
+
+TEST_F(Challenges, EachKindIsJudgedAtItsBoundary) {
+  ChallengeCreator& creator = Win();
+  hands.Wait(5);
+  PlayerController& player = *creator.PlayerController;
+  player._headShootStat = player._totalShot = player.EnvironmentKillStat = 3;
+  player.PlayerDieNumber = player.PlayerMaxCombo = 3;
+  creator.LevelTimer->timer = 3.4f;
+  creator.CreatedText.resize(1);
+  ChallengeData& challenge = *creator.challengeDataArray.front();
+
+  const struct {
+    int kind, value, stars;
+  } cases[] = {{0, 3, 1}, {0, 4, 0}, {1, 3, 1}, {1, 2, 0}, {2, 3, 1}, {2, 4, 0}, {3, 0, 1},
+               {4, 4, 1}, {4, 3, 0}, {5, 3, 1}, {5, 4, 0}, {6, 3, 1}, {6, 4, 0}, {7, 0, 0}};
+  for (const auto& [kind, value, stars] : cases) {
+    challenge.challengeIndex = kind;
+    challenge.challengeValue = value;
+    const int before = Preferences::GetInt(SaveKeys::kStars);
+    creator.CheckStarAndOpenSuccess();
+    hands.Wait(2);
+    EXPECT_EQ(Preferences::GetInt(SaveKeys::kStars) - before, stars)
+        << "kind " << kind << ", value " << value;
+  }
+}
+
+}  // namespace
