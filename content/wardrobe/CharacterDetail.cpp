@@ -77,9 +77,11 @@ void AddHeading(CharacterSettings& view) {
   SceneObject& plaque = kit::Panel(root, "Level", {-430, 700}, {176, 190}, kit::Surface::Leather).Object();
   kit::Label(plaque, "characters.level", {0, 50}, {150, 50}, kit::Light(theme::kSmallText));
   view.TextColor = theme::kGold;
-  view.CharacterLevelText = kit::Value(plaque, "Number", {0, -24}, {150, 110}, kit::Light(96).In(view.TextColor));
+  view.CharacterLevelText =
+      kit::Value(plaque, "Number", {0, -24}, {150, 110}, kit::Light(96).In(view.TextColor));
 
-  SceneObject& badge = kit::Panel(root, "HousePrize", {-380, -10}, {280, 230}, kit::Surface::Leather).Object();
+  SceneObject& badge =
+      kit::Panel(root, "HousePrize", {-380, -10}, {280, 230}, kit::Surface::Leather).Object();
   kit::Icon(badge, "tab-houses", {0, 44}, 120);
   kit::Label(badge, "characters.housePrize", {0, -58}, {250, 92}, kit::Light(theme::kSmallText).Wrapped());
   view._onlyHomebase = badge;
@@ -110,8 +112,9 @@ void AddSheet(CharacterSettings& view) {
 
 // A currency's icon and an amount, on a dark ground on which red reads too.
 UiText& AddPriceTag(SceneObject& button, std::string_view icon) {
-  SceneObject& tag = kit::Box(button, "PriceTag", {180, 8}, {270, 104},
-                              {.color = theme::kDarkLeather, .radius = 28}).Object();
+  SceneObject& tag =
+      kit::Box(button, "PriceTag", {180, 8}, {270, 104}, {.color = theme::kDarkLeather, .radius = 28})
+          .Object();
   kit::Icon(tag, icon, {-84, 0}, 80);
   return kit::Value(tag, "Price", {40, 0}, {160, 80}, kit::Light(62));
 }
@@ -120,7 +123,8 @@ void AddUpgradeButton(CharacterSettings& view) {
   constexpr float kScale = CharacterSettings::kUpgradeButtonScale;
   view.UpgradeButton = kit::BareButton(view.Object(), "Upgrade", kActionPlace, kActionSize / kScale);
   SceneObject& face =
-      kit::Box(view.UpgradeButton->Object(), "Face", {}, kActionSize, kit::StyleOf(kit::Tone::Green)).Object();
+      kit::Box(view.UpgradeButton->Object(), "Face", {}, kActionSize, kit::StyleOf(kit::Tone::Green))
+          .Object();
   face.SetLocalScale(1 / kScale);
   kit::Label(face, "characters.upgrade", {-140, 8}, {340, 100}, kit::Light(64));
   view.UpgradePriceText = AddPriceTag(face, "money");
@@ -128,14 +132,16 @@ void AddUpgradeButton(CharacterSettings& view) {
   SceneObject& video = kit::Box(face, "Video", {-426, 0}, {160, 170}, kit::StyleOf(kit::Tone::Blue)).Object();
   kit::Icon(video, "video", {0, 16}, 108);
   view.UpgradeAdsImage = video;
-  view.RWMultiplierText = kit::Value(video, "Multiplier", {0, -62}, {130, 80}, kit::Light(64).In(theme::kGold));
+  view.RWMultiplierText =
+      kit::Value(video, "Multiplier", {0, -62}, {130, 80}, kit::Light(64).In(theme::kGold));
   view.UpgradeButton->touchPadding = {236, 0};
 }
 
 void AddActionButtons(CharacterSettings& view) {
   SceneObject& root = view.Object();
   AddUpgradeButton(view);
-  view.SelectButton = kit::Button(root, "Select", "characters.select", kActionPlace, kit::Tone::Gold, kActionSize);
+  view.SelectButton =
+      kit::Button(root, "Select", "characters.select", kActionPlace, kit::Tone::Gold, kActionSize);
 
   view.PurchaseButton = kit::BlankButton(root, "Buy", kActionPlace, kActionSize, kit::Tone::Gold);
   view._shine = view.PurchaseButton->Object().Add<Shine>();

@@ -68,7 +68,8 @@ void AddHatMenu(const SceneFrame& frame, CharacterSettings& view) {
   open.Rect().SetAnchoredPosition({430, 700});
   view.HatButton = open.Object();
 
-  SceneObject& menu = kit::Panel(view.Object(), "HatMenu", {0, -490}, {1030, 940}, kit::Surface::Leather).Object();
+  SceneObject& menu =
+      kit::Panel(view.Object(), "HatMenu", {0, -490}, {1030, 940}, kit::Surface::Leather).Object();
   Hide(menu);
   kit::PopIn(menu);
   view.HatMenus = menu;

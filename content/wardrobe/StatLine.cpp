@@ -7,7 +7,8 @@ std::pair<Ref<UiText>, Ref<UiText>> AddStatLine(SceneObject& parent, Vec2 positi
   SceneObject& line = kit::Group(parent, "Stat", position, {400, 70});
   UiText& current = kit::Value(line, "Current", {-122, 0}, {156, 70}, kit::Dark(54));
   kit::Icon(line, "arrow-right", {}, 54);
-  return {current, kit::Value(line, "Next", {122, 0}, {156, 70}, kit::Dark(54).In(theme::kGreen.Shaded(0.7f)))};
+  return {current,
+          kit::Value(line, "Next", {122, 0}, {156, 70}, kit::Dark(54).In(theme::kGreen.Shaded(0.7f)))};
 }
 
 UiParticles& AddSparkles(SceneObject& parent, Vec2 position, int count) {

@@ -84,7 +84,8 @@ Card AddStat(const SceneFrame& frame, SceneObject& sheet, const Training::Stat& 
   entry.Price = stat.prices;
   entry.MaxLevel = CountOf(stat.prices->Value) - 1;
   entry.LevelPrice = card.price;
-  entry.LevelValueUpdateEvent.Wire(frame.Manager<CharacterManager>(), &CharacterManager::RecoveryHealthSystem);
+  entry.LevelValueUpdateEvent.Wire(frame.Manager<CharacterManager>(),
+                                   &CharacterManager::RecoveryHealthSystem);
   entry.LevelValueUpdateEvent.Wire(frame.Manager<KRV_LevelSystemSetter>(),
                                    &KRV_LevelSystemSetter::UpdateValueFromlist);
   return card;
@@ -102,14 +103,16 @@ void AddStats(const SceneFrame& frame, SceneObject& sheet, UpgradeManager& upgra
   panel.ReloadSpeedCurrent = stats.reload.level;
 
   upgrades.LifeButton = AddStat(frame, sheet, stats.life, "heart", kLifeY,
-                                {panel.HealthCurrentText, panel.HealthNextText, panel.HealthLevelText}).button;
+                                {panel.HealthCurrentText, panel.HealthNextText, panel.HealthLevelText})
+                            .button;
   const Card aim = AddStat(frame, sheet, stats.aim, "target", kAimY,
                            {panel.AimSpeedCurrentText, panel.AimSpeedNextText, panel.AimSpeedLevelText});
   upgrades.AimSpeedButton = aim.button;
   upgrades._AimSpeedGroup = aim.root;
   upgrades.ReloadSpeedButton =
       AddStat(frame, sheet, stats.reload, "reload", kReloadY,
-              {panel.ReloadSpeedCurrentText, panel.ReloadSpeedNextText, panel.ReloadSpeedLevelText}).button;
+              {panel.ReloadSpeedCurrentText, panel.ReloadSpeedNextText, panel.ReloadSpeedLevelText})
+          .button;
 
   SceneObject& gun = kit::Panel(sheet, "Damage", {0, -440}, {880, 170}, kit::Surface::Inset).Object();
   kit::Icon(gun, "pistol", {-350, 0}, 124);
@@ -185,8 +188,9 @@ void AddStatWindow(const SceneFrame& frame, const HomeLayout& home) {
 
   Event<>& opened = window.Add<OnEnableEvent>().OnEnableEvents;
   auto& characters = frame.Manager<CharacterManager>();
-  opened.Wire(characters,
-              [&characters, &life = frame.catalog.Get<Training>().life] { FollowFirstCharacter(life, characters); });
+  opened.Wire(characters, [&characters, &life = frame.catalog.Get<Training>().life] {
+    FollowFirstCharacter(life, characters);
+  });
   opened.Wire(*upgrades.levelSystem, &KRV_LevelSystem::UpdateText);
   opened.Wire(*upgrades.playerPreview, &PlayerPreview::SetPlayerStats);
   opened.Wire(upgrades, &UpgradeManager::SetBandageButton);

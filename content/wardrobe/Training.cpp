@@ -15,7 +15,8 @@ KRVFloatListVariables& ReadList(const Json& list, std::string name) {
 
 Training::Stat ReadStat(const Json& table, const std::string& name) {
   const Json row = table[name];
-  const Training::Stat stat{name, CreateAsset<KRVIntVariables>(name), ReadList(row["prices"], name + "Prices"),
+  const Training::Stat stat{name, CreateAsset<KRVIntVariables>(name),
+                            ReadList(row["prices"], name + "Prices"),
                             ReadList(row["values"], name + "Values")};
   if (stat.values->Value.size() != stat.prices->Value.size() + 1) {
     row["values"].Refuse("expected one more than there are prices");

@@ -149,5 +149,6 @@ WardrobeTemplates::WardrobeTemplates(const Catalog& catalog)
       reloadBadge(CreateBadge("ReloadSkill", "reload")),
       skillWindow(CreateTemplate("SkillWindow", BuildSkillWindow)),
       infoWindow(CreateTemplate("InfoWindow", BuildInfoWindow)),
-      hatButton(CreateTemplate(
-          "HatButton", [&sounds = catalog.Get<Sounds>()](SceneObject& card) { BuildHatButton(card, sounds); })) {}
+      hatButton(CreateTemplate("HatButton", [&sounds = catalog.Get<Sounds>()](SceneObject& card) {
+        BuildHatButton(card, sounds);
+      })) {}

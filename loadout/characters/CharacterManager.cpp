@@ -30,7 +30,9 @@ constexpr float kRatingBeforeLife = 2;
 // Saturates, since a damaged save may hold anything.
 int Sum(int a, int b) { return ToInt(static_cast<double>(a) + b); }
 
-int FullHealthOf(const CharacterData& character) { return Sum(character._health, character._BonusHealthSkill); }
+int FullHealthOf(const CharacterData& character) {
+  return Sum(character._health, character._BonusHealthSkill);
+}
 
 void LoadCharacter(CharacterData& hero) {
   const auto count = [&](const char* suffix, int current, int least) {
@@ -61,7 +63,9 @@ void SaveCharacter(const CharacterData& hero) {
 }  // namespace
 
 void CharacterManager::OnEnable() {
-  RemoteSettings::WhenInitialized(*this, [this] { if (ActiveAndEnabled()) GetRemoteParameters(); });
+  RemoteSettings::WhenInitialized(*this, [this] {
+    if (ActiveAndEnabled()) GetRemoteParameters();
+  });
 }
 
 void CharacterManager::OnStart() {
@@ -132,7 +136,8 @@ void CharacterManager::SetAimSpeedPlayer() {
 }
 
 void CharacterManager::SetHealthPlayer() {
-  if (const CharacterData* hero = SelectedCharacter()) _playerController->SetHealthForLoad(FullHealthOf(*hero));
+  if (const CharacterData* hero = SelectedCharacter())
+    _playerController->SetHealthForLoad(FullHealthOf(*hero));
 }
 
 void CharacterManager::SetPlayerSettingsWhenLevelStart() {

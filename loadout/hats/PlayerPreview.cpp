@@ -75,8 +75,8 @@ void PlayerPreview::RevertNormalColorToBuyButton() {
 
 void PlayerPreview::DecreaseMoney(const PlayerPreviewData& item) {
   scoreUpdater->UpdateText();
-  unlockController->moneyController->_OstraAnalytics->TrackResource(false, "Star", item._price, item.TypeName(),
-                                                                    item._title, kFlowOther);
+  unlockController->moneyController->_OstraAnalytics->TrackResource(false, "Star", item._price,
+                                                                    item.TypeName(), item._title, kFlowOther);
 }
 
 void PlayerPreview::SelectHat() {

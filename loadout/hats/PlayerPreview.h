@@ -77,9 +77,9 @@ class PlayerPreview : public Component {
   Ref<KRVFloatListVariables> PlayerHealthList, PlayerAimSpeedList, PlayerReloadSpeedList;
   Ref<KRVIntVariables> HealthCurrent, AimSpeedCurrent, ReloadSpeedCurrent;
   // Two sets of texts that show the same. Any may be left unset.
-  Ref<UiText> HealthCurrentText, HealthNextText, AimSpeedCurrentText, AimSpeedNextText, ReloadSpeedCurrentText,
-      ReloadSpeedNextText, DamageText, HealthLevelText, AimSpeedLevelText, ReloadSpeedLevelText,
-      DamageLevelText;
+  Ref<UiText> HealthCurrentText, HealthNextText, AimSpeedCurrentText, AimSpeedNextText,
+      ReloadSpeedCurrentText, ReloadSpeedNextText, DamageText, HealthLevelText, AimSpeedLevelText,
+      ReloadSpeedLevelText, DamageLevelText;
   Ref<UiText> HealthCurrentText2, HealthNextText2, AimSpeedCurrentText2, AimSpeedNextText2,
       ReloadSpeedCurrentText2, ReloadSpeedNextText2, DamageText2, HealthLevelText2, AimSpeedLevelText2,
       ReloadSpeedLevelText2, DamageLevelText2;

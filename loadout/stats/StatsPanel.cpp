@@ -36,8 +36,9 @@ void PlayerPreview::SetPlayerStats() {
            {HealthNextText, HealthNextText2}, {HealthLevelText, HealthLevelText2});
   ShowStat(*PlayerAimSpeedList, AimSpeedCurrent->Value, {AimSpeedCurrentText, AimSpeedCurrentText2},
            {AimSpeedNextText, AimSpeedNextText2}, {AimSpeedLevelText, AimSpeedLevelText2});
-  ShowStat(*PlayerReloadSpeedList, ReloadSpeedCurrent->Value, {ReloadSpeedCurrentText, ReloadSpeedCurrentText2},
-           {ReloadSpeedNextText, ReloadSpeedNextText2}, {ReloadSpeedLevelText, ReloadSpeedLevelText2});
+  ShowStat(*PlayerReloadSpeedList, ReloadSpeedCurrent->Value,
+           {ReloadSpeedCurrentText, ReloadSpeedCurrentText2}, {ReloadSpeedNextText, ReloadSpeedNextText2},
+           {ReloadSpeedLevelText, ReloadSpeedLevelText2});
 
   WeaponManager& weapons = *_weaponManager;
   const int index = weapons.ReturnWeaponIndexByName(weapons.SelectedPistolIndex, WeaponType::Pistol);

@@ -112,8 +112,9 @@ TEST_F(CharactersTest, EachCharacterOffersOnlyWhatCanBeDoneWithHim) {
   LaunchWith(12, 0, 39);
   OpenCharacter("Drifter");
   EXPECT_FALSE(Sight::Shown("Arrows/Previous"));
-  const std::vector<std::vector<std::string>> expected{
-      {"Upgrade"}, {"Buy"}, {"UnlockLevel"}, {"HousePrize"}, {"UnlockLevel"}, {"UnlockLevel"}, {"HousePrize"}};
+  const std::vector<std::vector<std::string>> expected{{"Upgrade"},    {"Buy"},         {"UnlockLevel"},
+                                                       {"HousePrize"}, {"UnlockLevel"}, {"UnlockLevel"},
+                                                       {"HousePrize"}};
   for (size_t index = 0; index < expected.size(); ++index) {
     if (index > 0) Tap("Arrows/Next");
     Look("character-" + std::to_string(index));

@@ -1,6 +1,6 @@
 // One value, such as experience, and the level that a table of thresholds derives from it. A button adds to
-// the value after a money test, and the value is handed on to a health, an integer asset and weapons. It never
-// takes the money: a scene that charges does so through its own wiring.
+// the value after a money test, and the value is handed on to a health, an integer asset and weapons. It
+// never takes the money: a scene that charges does so through its own wiring.
 #pragma once
 
 #include <string>
@@ -36,9 +36,9 @@ class KRV_LevelUpManager : public Component {
   int ReturnLevelMax(std::string_view Value, int Level) const;
   Routine CheckHaveEnougMoneyDelay();
 
-  std::vector<int> LevelUpSystem;          // the value at which each level begins
+  std::vector<int> LevelUpSystem;           // the value at which each level begins
   std::vector<int> Attack, Health, Defend;  // tables for the designer's reference
-  int SetLevelFromHere = 0;                // the level to start at, unless 0
+  int SetLevelFromHere = 0;                 // the level to start at, unless 0
   std::string CurrentSaveName;
   bool _SaveCurrentXP = false;
   int CurrentLevel = 0;
