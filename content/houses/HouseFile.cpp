@@ -114,7 +114,7 @@ HouseDescription ReadHouse(const Json& file) {
   for (const Json& battle : file["battles"].Items())
     house.battles.push_back(ReadBattle(battle, *defence.wave));
   if (house.battles.size() != kBattles) file["battles"].Refuse(fmt::format("expected {} battles", kBattles));
-  defence.wave.reset();
+  // The defence keeps its wave of every entrance and post, so that the land around keeps their paths clear.
 
   const Placement& seat = defence.cover.seat;
   house.level.start = {seat.ToWorld(kStartOffset), seat.yaw};

@@ -21,6 +21,8 @@ bool StartBattle(Bot& bot);
 bool UseBoosters(Bot& bot);
 bool Fight(Bot& bot);
 bool OpenChests(Bot& bot);
+// A house scene: mend it, defend it, take its prize, and go back.
+bool TendHouse(Bot& bot);
 bool FightDuel(Bot& bot);
 // The story card and the tutorial windows.
 bool ReadCards(Bot& bot);
