@@ -27,6 +27,7 @@ constexpr Vec2 kSignSize{240, 300};
 constexpr float kSignOnScreen = 180;  // canvas units across, wherever the object stands
 // How wide the view is for each metre away, on the tall canvas.
 constexpr float kViewWidthPerMetre = 0.46f;
+constexpr float kWidestSign = 4.4f;  // metres to the side of the view
 
 SceneObject& AddLooks(SceneObject& parent, const HousePart& part, int index,
                       HouseObjectActivator& activator) {
@@ -69,7 +70,9 @@ FeedbackPlayer& Buzz(SceneObject& object) {
 
 void AddSign(const SceneFrame& frame, const HousePart& part, const HouseDescription& house,
              HouseObjectActivator& activator) {
-  const Vec3 at = part.prop.place.position + kUp * part.markerHeight;
+  Vec3 at = part.prop.place.position + kUp * part.markerHeight;
+  // Over the inner half of an object at the side, so that the whole sign stays in view.
+  at.x = std::clamp(at.x - house.viewFrom.x, -kWidestSign, kWidestSign) + house.viewFrom.x;
   const float metresPerUnit =
       glm::length(house.viewFrom - at) * kViewWidthPerMetre * kSignOnScreen / (Canvas::kSize.x * kSignSize.x);
   SceneObject& marker = activator.Object();

@@ -66,12 +66,14 @@ TEST_F(Houses, EveryHouseShowsEachObjectBrokenThenRepaired) {
     EXPECT_EQ(controller.HouseObjectActivators.size(), house.parts.size());
     EXPECT_EQ(MarkersShown(), static_cast<int>(house.parts.size()));
     EXPECT_NE(Sight::Pressable("House/Tips/Purchases/BuyHammers"), nullptr);
+    EXPECT_THAT(Sight::ClippedTexts(), testing::IsEmpty());
     Snapshot(house.code + "-broken");
 
     SaveRepaired(house);
     Enter(house);
     EXPECT_EQ(MarkersShown(), 0);
     EXPECT_NE(Sight::Pressable("Battles/Defend"), nullptr);
+    EXPECT_THAT(Sight::ClippedTexts(), testing::IsEmpty());
     Snapshot(house.code + "-repaired");
   }
 }
