@@ -2,9 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "content/levels/Daylight.h"
 #include "content/levels/FightReader.h"
-#include "content/levels/Setting.h"
+#include "content/levels/LevelFile.h"
 #include "content/models/Prop.h"
 #include "platform/math/Numbers.h"
 #include "platform/storage/AssetFiles.h"
@@ -76,15 +75,6 @@ void ReadPrize(const Json& prize, HouseDescription& house) {
   house.stars = prize.Int("stars", 0);
 }
 
-void ReadPlace(const Json& file, LevelDescription& level) {
-  level.setting = file["setting"].Text();
-  if (!FindSetting(level.setting))
-    file["setting"].Refuse(fmt::format("no setting is named \"{}\"", level.setting));
-  level.light = file["light"].Text();
-  if (!FindDaylight(level.light)) file["light"].Refuse(fmt::format("no light is named \"{}\"", level.light));
-  level.weapon = static_cast<LevelWeapon>(file["weapon"].IndexIn(kWeaponNames));
-}
-
 }  // namespace
 
 HouseDescription ReadHouse(const Json& file) {
@@ -94,7 +84,8 @@ HouseDescription ReadHouse(const Json& file) {
       .name = file["name"].Text(), .code = file["code"].Text(), .number = file["number"].Int()};
   if (house.number < 1 || house.number > 99) file["number"].Refuse("expected 1 to 99");
   house.level = {.name = house.name, .mission = std::string(kMission)};
-  ReadPlace(file, house.level);
+  ReadSurroundings(file, house.level);
+  house.level.weapon = static_cast<LevelWeapon>(file["weapon"].IndexIn(kWeaponNames));
 
   file["view"].AllowOnly({"from", "at"});
   house.viewFrom = ReadPoint(file["view"]["from"]);
