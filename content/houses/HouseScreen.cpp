@@ -161,8 +161,9 @@ void AddPrizeStage(const SceneFrame& frame, SceneObject& stage, HouseController&
     kit::Value(picture, "Amount", {0, -120}, {260, 80}, kit::Light(64).In(kGold),
                "+" + std::to_string(description.stars));
   }
-  house.PriceImageRoot = picture;
 
+  // Under the button, so that it shows once the button is gone.
+  kit::Icon(prize, "tick", {170, 10}, 160);
   UiButton& take = kit::Button(prize, "Take", "houses.takePrize", {170, 10}, kit::Tone::Gold, {360, 180});
   take.Object().SetActive(false);
   house.UnlockPriceButton = take;
@@ -170,6 +171,8 @@ void AddPrizeStage(const SceneFrame& frame, SceneObject& stage, HouseController&
              {380, 70}, kit::Dark(40).In(kTimber));
   house.StarPrizeAnimation = kit::Flight(picture, "star");
   house.StarPrizeAnimation->SpawnNumber = std::clamp(description.stars, 1, 20);
+  // Gone with the character, who is then on the characters' screen.
+  house.PriceImageRoot = prize;
   house.BattlesCompletedWindow = done;
 }
 

@@ -157,6 +157,24 @@ TEST_F(Houses, TheClockRunningOutLosesTheBattleAndTheRetryComesBackToTheHouse) {
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kLevelNumber), kLevel);
 }
 
+// The bot's own way through: a visit a day, the later ones for a video, until the prize is his.
+TEST_F(Houses, TheBotMendsAHouseDefendsItFiveTimesAndTakesItsPrize) {
+  SaveAtLevel(kLevel);
+  Preferences::SetInt(SaveKeys::kHammers, 11);
+  Preferences::SetInt(SaveKeys::kStars, 10);
+  Launch();
+  for (int visit = 0; visit < 6; ++visit) {
+    Enter(Crossing());
+    ASSERT_TRUE(bot.PlayUntil([] { return FindInScene<HouseController>() == nullptr; })) << "visit " << visit;
+    ASSERT_TRUE(hands.WaitUntil([] { return FindInScene<PlayerController>() != nullptr; }, 15));
+  }
+  EXPECT_EQ(Preferences::GetInt(HouseKeys::Repaired(CrossingName())), 1);
+  EXPECT_EQ(Preferences::GetInt(HouseKeys::BattlesWon(CrossingName())), 5);
+  EXPECT_EQ(Preferences::GetInt(HouseKeys::StarPrizeTaken(CrossingName())), 1);
+  EXPECT_EQ(Preferences::GetInt(SaveKeys::kLevelNumber), kLevel);
+  EXPECT_EQ(bot.Wins(), 5);
+}
+
 // The last battle sends men to every post of the house's ground, so each must be in sight of the cover.
 TEST_F(Houses, EveryHouseCanBeDefendedInItsLastBattle) {
   SaveAtLevel(kLevel);
@@ -201,6 +219,7 @@ TEST_P(HousePrize, IsTakenOnceAfterTheLastBattle) {
   Launch();
   Enter(house);
   EXPECT_EQ(Sight::Pressable("Prize/Take"), nullptr);
+  Snapshot(house.code + "-prize-taken");
   if (!house.character) {
     EXPECT_EQ(Preferences::GetInt(SaveKeys::kStars), house.stars);
   }
