@@ -14,6 +14,7 @@
 #include "meta/houses/HouseObjectActivator.h"
 #include "meta/houses/Refusal.h"
 #include "platform/camera/FeedbackPlayer.h"
+#include "platform/input/Input.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/TweenPlayer.h"
 #include "platform/tween/Tweens.h"
@@ -87,9 +88,11 @@ void AddSign(const SceneFrame& frame, const HousePart& part, const HouseDescript
       sign.Add<TweenPlayer>([](SceneObject& it) { return tween::PunchScale(it, Vec3{0.15f}, 0.3f); });
 
   UiButton& tap = kit::BareButton(marker, "Tap", {}, kSignSize);
-  tap.Clicked.Wire(activator, &HouseObjectActivator::CheckHammerAndActivate);
+  // The hammer flies as the finger comes down; while it stays, each landing sends the next. The sign is
+  // switched off while a hammer flies, and so would not hear the finger lift.
   tap.Pressed.Wire(activator, [&activator] { activator.FingerHolding(true); });
-  tap.Released.Wire(activator, [&activator] { activator.FingerHolding(false); });
+  tap.Pressed.Wire(activator, &HouseObjectActivator::CheckHammerAndActivate);
+  Service<Input>().FingerUp.Wire(activator, [&activator] { activator.FingerHolding(false); });
   activator.TriggerCollider = tap.Object();
 
   const auto& sounds = frame.catalog.Get<Sounds>();

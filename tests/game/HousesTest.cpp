@@ -9,6 +9,7 @@
 #include "meta/houses/HouseObjectActivator.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/AdService.h"
+#include "platform/services/ServiceLog.h"
 #include "tests/game/GameTest.h"
 
 namespace {
@@ -84,9 +85,17 @@ TEST_F(Houses, EachTapMendsWithOneHammerUntilTheHouseIsRepaired) {
   Preferences::SetInt(SaveKeys::kStars, 5);
   Launch();
   HouseController& house = Enter(Crossing());
+  // A finger held on a sign sends one hammer after another until the object is mended.
+  hands.Down(*Sight::PointOf(*Sight::Pressable("Marker-0/Tap")));
+  hands.Wait(8);
+  hands.Up();
+  EXPECT_EQ(house.HouseObjectActivators.front()->CurrentHammerCount, Crossing().parts.front().hammers);
+  EXPECT_EQ(Preferences::GetInt(SaveKeys::kHammers), 16 - Crossing().parts.front().hammers);
+
   MendWhileHammersLast();
   EXPECT_EQ(house.CompletedCurrentHammer, 16);
   EXPECT_EQ(MarkersShown(), 1);
+  EXPECT_THAT(ServiceLog::Names("resource"), testing::Contains("Trading Post"));
   EXPECT_FALSE(Preferences::Has(HouseKeys::Repaired(CrossingName())));
 
   // Without hammers a tap is refused, and nothing is spent or counted.
@@ -128,6 +137,10 @@ TEST_F(Houses, AWonBattleIsCountedAndLeadsBackToTheSavedLevel) {
   EXPECT_EQ(Preferences::GetInt(HouseKeys::BattlesWon(CrossingName())), 1);
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kLevelNumber), kLevel);
   EXPECT_EQ(Service<Scenes>().ActiveIndex(), levelScene);
+  EXPECT_THAT(ServiceLog::Names("design"),
+              testing::IsSupersetOf({"BonusRoomEntered:" + CrossingName(),
+                                     "MetaBattleStart:" + CrossingName() + "-Battle :0",
+                                     "MetaBattleCompleted:" + CrossingName() + "-Battle :1"}));
 
   // The free battle waits for its day; a video fights the next one now.
   Enter(Crossing());
@@ -187,6 +200,8 @@ TEST_F(Houses, EveryHouseCanBeDefendedInItsLastBattle) {
     Tap("Battles/Defend");
     LeaveWonBattle();
     EXPECT_EQ(Preferences::GetInt(HouseKeys::BattlesWon(house.name)), 5);
+    EXPECT_THAT(ServiceLog::Names("design"),
+                testing::Contains("MetaBattleCompleted:" + house.name + "-Battle :5"));
     EXPECT_EQ(Preferences::GetInt(HouseKeys::Defended(house.name)), 0) << "decided before the prize screen";
   }
   EXPECT_EQ(bot.Fails(), 0);
