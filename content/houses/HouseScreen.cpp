@@ -116,7 +116,8 @@ TimerDay& AddBattleStage(const SceneFrame& frame, SceneObject& stage, HouseContr
   UiButton& defend = kit::ButtonWithIcon(battles, "Defend", "houses.defend", "shield", {0, kBattleY},
                                          kit::Tone::Red, {640, 200});
   kit::Pulse(defend.Object(), 0.04f);
-  defend.Clicked.Wire(frame.Manager<UiWindowManager>(), &UiWindowManager::ChallengeWindowCheckInStart);
+  // Straight into the battle: the windows before a level offer another level and its boosters.
+  defend.Clicked.Wire(frame.Manager<UiWindowManager>(), &UiWindowManager::StartLevelNow);
   house.BattleButton2 = defend.Object();
 
   UiButton& video = kit::VideoButton(battles, "DefendNow", "houses.defendNow", {0, kBattleY}, {640, 200});

@@ -128,9 +128,9 @@ TEST_F(Houses, AWonBattleIsCountedAndLeadsBackToTheSavedLevel) {
   const int levelScene = Preferences::GetInt(SaveKeys::kSceneIndex);
   Enter(Crossing());
   Tap("Battles/Defend");
-  // Past the booster window, if it comes.
-  const Ref<WaveSpawner> first = GetInScene<HouseController>().WaveSpawner.front();
-  ASSERT_TRUE(bot.PlayUntil([&] { return first->Object().ActiveInHierarchy(); }));
+  // With no offer of another level between.
+  EXPECT_EQ(Sight::Shown("PickLevel"), nullptr);
+  EXPECT_TRUE(GetInScene<HouseController>().WaveSpawner.front()->Object().ActiveInHierarchy());
   hands.Wait(3);
   Snapshot("house-battle");
   LeaveWonBattle();
@@ -198,6 +198,8 @@ TEST_F(Houses, EveryHouseCanBeDefendedInItsLastBattle) {
     Launch();
     Enter(house);
     Tap("Battles/Defend");
+    hands.Wait(4);
+    Snapshot(house.code + "-battle");
     LeaveWonBattle();
     EXPECT_EQ(Preferences::GetInt(HouseKeys::BattlesWon(house.name)), 5);
     EXPECT_THAT(ServiceLog::Names("design"),
