@@ -170,24 +170,6 @@ TEST_F(Houses, TheClockRunningOutLosesTheBattleAndTheRetryComesBackToTheHouse) {
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kLevelNumber), kLevel);
 }
 
-// The bot's own way through: a visit a day, the later ones for a video, until the prize is his.
-TEST_F(Houses, TheBotMendsAHouseDefendsItFiveTimesAndTakesItsPrize) {
-  SaveAtLevel(kLevel);
-  Preferences::SetInt(SaveKeys::kHammers, 11);
-  Preferences::SetInt(SaveKeys::kStars, 10);
-  Launch();
-  for (int visit = 0; visit < 6; ++visit) {
-    Enter(Crossing());
-    ASSERT_TRUE(bot.PlayUntil([] { return FindInScene<HouseController>() == nullptr; })) << "visit " << visit;
-    ASSERT_TRUE(hands.WaitUntil([] { return FindInScene<PlayerController>() != nullptr; }, 15));
-  }
-  EXPECT_EQ(Preferences::GetInt(HouseKeys::Repaired(CrossingName())), 1);
-  EXPECT_EQ(Preferences::GetInt(HouseKeys::BattlesWon(CrossingName())), 5);
-  EXPECT_EQ(Preferences::GetInt(HouseKeys::StarPrizeTaken(CrossingName())), 1);
-  EXPECT_EQ(Preferences::GetInt(SaveKeys::kLevelNumber), kLevel);
-  EXPECT_EQ(bot.Wins(), 5);
-}
-
 // The last battle sends men to every post of the house's ground, so each must be in sight of the cover.
 TEST_F(Houses, EveryHouseCanBeDefendedInItsLastBattle) {
   SaveAtLevel(kLevel);
@@ -243,5 +225,33 @@ TEST_P(HousePrize, IsTakenOnceAfterTheLastBattle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StarsAndCharacter, HousePrize, testing::Values(0, 3));
+
+// The bot's own way through: a visit a day, the later ones for a video, until the prize is his. He has
+// all but six of the hammers, and the stars that buy them.
+class HouseJourney : public Houses, public testing::WithParamInterface<int> {};
+
+TEST_P(HouseJourney, TheBotMendsAHouseDefendsItFiveTimesAndTakesItsPrize) {
+  const HouseDescription& house = ::Houses().at(GetParam());
+  int hammers = 0;
+  for (const HousePart& part : house.parts) hammers += part.hammers;
+  SaveAtLevel(kLevel);
+  Preferences::SetInt(SaveKeys::kHammers, hammers - 2 * house.hammersBought);
+  Preferences::SetInt(SaveKeys::kStars, 2 * house.starPrice);
+  Launch();
+  for (int visit = 0; visit < 6; ++visit) {
+    Enter(house);
+    ASSERT_TRUE(bot.PlayUntil([] { return FindInScene<HouseController>() == nullptr; })) << "visit " << visit;
+    ASSERT_TRUE(hands.WaitUntil([] { return FindInScene<PlayerController>() != nullptr; }, 15));
+  }
+  EXPECT_EQ(Preferences::GetInt(HouseKeys::Repaired(house.name)), 1);
+  EXPECT_EQ(Preferences::GetInt(HouseKeys::BattlesWon(house.name)), 5);
+  EXPECT_EQ(Preferences::GetInt(house.character ? HouseKeys::CharacterPrizeTaken(house.name, *house.character)
+                                                : HouseKeys::StarPrizeTaken(house.name)),
+            1);
+  EXPECT_EQ(Preferences::GetInt(SaveKeys::kLevelNumber), kLevel);
+  EXPECT_EQ(bot.Wins(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(StarsAndCharacter, HouseJourney, testing::Values(0, 3));
 
 }  // namespace
