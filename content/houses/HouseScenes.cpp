@@ -1,5 +1,7 @@
 #include "content/houses/HouseScenes.h"
 
+#include <utility>
+
 #include "battle/player/PlayerController.h"
 #include "battle/roster/EnemyLevelManager.h"
 #include "battle/roster/WaveSpawner.h"
@@ -16,11 +18,13 @@
 #include "content/screens/LevelLoop.h"
 #include "content/screens/Moments.h"
 #include "content/wardrobe/Wardrobe.h"
+#include "core/flow/MenuController.h"
 #include "levelflow/start/UiWindowManager.h"
 #include "levelflow/timers/TimerDay.h"
 #include "meta/houses/HouseController.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/UiText.h"
 
 namespace {
 
@@ -79,6 +83,10 @@ void BuildHouseScene(const Catalog& catalog, const HouseDescription& house) {
   // The house screen takes the place of the level's home front and its tabs.
   home.front.SetActive(false);
   home.tabs.SetActive(false);
+  // A house's battles are no level of the campaign, and its screens bear its name.
+  for (const Ref<UiText>& label : std::exchange(frame.Manager<MenuController>().LevelName, {})) {
+    label->SetText(house.name);
+  }
   HouseController& controller = AddHouseScreen(frame, home, house);
   AddBattleClock(*rig.inGame, controller);
   AddBattles(frame, house, rig, controller);

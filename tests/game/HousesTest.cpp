@@ -133,6 +133,11 @@ TEST_F(Houses, AWonBattleIsCountedAndLeadsBackToTheSavedLevel) {
   EXPECT_TRUE(GetInScene<HouseController>().WaveSpawner.front()->Object().ActiveInHierarchy());
   hands.Wait(3);
   Snapshot("house-battle");
+  bot.style = PlayStyle::Thrifty;
+  ASSERT_TRUE(bot.PlayUntil([&] { return bot.Wins() == 1; }));
+  hands.Wait(1.5f);
+  EXPECT_THAT(Sight::Texts(), testing::Contains(CrossingName())) << "on the win screen";
+  Snapshot("house-won");
   LeaveWonBattle();
   EXPECT_EQ(Preferences::GetInt(HouseKeys::BattlesWon(CrossingName())), 1);
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kLevelNumber), kLevel);
