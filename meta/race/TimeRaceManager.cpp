@@ -142,7 +142,8 @@ void TimeRaceManager::OnFrame() {
 
 void TimeRaceManager::AddSeconds(int seconds) {
   if (!Running()) return;
-  const int elapsed = ElapsedSeconds() + std::max(seconds, 0);
+  // Time past the race's end counts for no one, however long the game was closed.
+  const int elapsed = std::min(ElapsedSeconds() + std::max(seconds, 0), std::max(_totalMinutes, 0) * 60);
   Preferences::SetInt(TimeRaceKeys::kTimeElapsed, elapsed);
   SaveNow();
   UpdateTimer();

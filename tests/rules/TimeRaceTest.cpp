@@ -39,7 +39,10 @@ class TimeRaceTest : public RuntimeTest {
   int dismissed = 0;
 };
 
-TEST_F(TimeRaceTest, SixLevelsWhenTheTimeRunsOutLoseTheRaceButTakeTheFirstPrizeOnce) {
+// Whether the time runs out in play or while the game is closed, and however long it stays closed.
+class TimeRunsOut : public TimeRaceTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TimeRunsOut, SixLevelsLoseTheRaceButTakeTheFirstPrizeOnce) {
   auto& race = StartRace();
   race.OnLevelStarted(6);
   EXPECT_EQ(race.State(), TimeRaceState::Waiting);
@@ -54,12 +57,13 @@ TEST_F(TimeRaceTest, SixLevelsWhenTheTimeRunsOutLoseTheRaceButTakeTheFirstPrizeO
 
   Win(race, 8, 6);
   EXPECT_EQ(dismissed, 7);
-  race.AddMinutes(20);
+  race.AddMinutes(GetParam());
   EXPECT_EQ(race.State(), TimeRaceState::Lost);
   EXPECT_THAT(Standings(race), ElementsAre(6, 5, 4, 3, 2));
   EXPECT_EQ(race.PlayerReward(), 500);
   EXPECT_EQ(ServiceLog::Entries("design").back().name, "TimeRace:TimeSpent");
   EXPECT_EQ(ServiceLog::Entries("design").back()["value"], "1200");
+  EXPECT_EQ(race.ElapsedSeconds(), 1200);
 
   Win(race, 14, 1);  // shows the result
   EXPECT_EQ(race.State(), TimeRaceState::Waiting);
@@ -76,6 +80,8 @@ TEST_F(TimeRaceTest, SixLevelsWhenTheTimeRunsOutLoseTheRaceButTakeTheFirstPrizeO
   race.OnLevelStarted(15);
   EXPECT_EQ(race.State(), TimeRaceState::Ready);
 }
+
+INSTANTIATE_TEST_SUITE_P(Minutes, TimeRunsOut, testing::Values(20, 30));
 
 TEST_F(TimeRaceTest, OfEqualLevelsWhoGotThereFirstRanksHigher) {
   const struct {
