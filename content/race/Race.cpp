@@ -114,12 +114,13 @@ void BuildPanel(const SceneFrame& frame, UI_TimeRacePanel& panel, TimeRaceManage
   UiText& lost = kit::Label(sheet, "race.lost", {0, below - 80}, {860, 90}, kit::Dark(62).In(theme::kRed));
   SceneObject& prize = kit::Panel(sheet, "Prize", {0, below - 200}, {400, 120}, kit::Surface::Inset).Object();
   kit::Icon(prize, "money", {-90, 0}, 96);
-  panel._rewardText = kit::Value(prize, "Amount", {50, 0}, {200, 90}, kit::Dark(64).Left());
+  panel._rewardText = kit::Value(prize, "Amount", {70, 0}, {210, 90}, kit::Dark(64).Left());
 
-  SceneObject& claims = kit::Group(sheet, "Claims", {0, below - 380}, {900, 180});
-  kit::Button(claims, "Claim", "race.claim", {-225, 0}, kit::Tone::Green, {410, 170})
+  SceneObject& claims = kit::Row(sheet, "Claims", {0, below - 380}, {900, 180}, 40);
+  kit::Button(claims, "Claim", "race.claim", {}, kit::Tone::Green, {410, 170})
       .Clicked.Wire(race, &TimeRaceManager::OnRewardClaimed);
-  UiButton& doubled = kit::VideoButton(claims, "ClaimDouble", "race.claimDouble", {225, 0}, {410, 170});
+  UiButton& doubled = kit::VideoButton(claims, "ClaimDouble", "race.claimDouble", {}, {410, 170});
+  panel._doubleClaimButton = doubled.Object();
   kit::OfferVideo(doubled, "TimeRaceDouble").RWSuccessEvent.Wire(race, &TimeRaceManager::OnRewardDoubled);
 
   panel._objectsToShowOnRaceReady = {ready};

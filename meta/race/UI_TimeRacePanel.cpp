@@ -118,6 +118,7 @@ void UI_TimeRacePanel::ShowEndLevelProgress(int levelsCompleted, float oldProgre
 
 void UI_TimeRacePanel::SetPlayerReward(int reward) {
   if (_rewardText) _rewardText->SetText(fmt::format("x{}", reward));
+  if (_doubleClaimButton) _doubleClaimButton->SetActive(reward > 0);
 }
 
 UI_TimeRacePlayer* UI_TimeRacePanel::RowOf(const TimeRacePlayer& player) const {

@@ -33,7 +33,8 @@ class UI_TimeRacePanel : public Component {
   Ref<UI_TimeRacePlayer> _endLevelProgress;
   std::vector<Ref<SceneObject>> _objectsToShowOnRaceReady, _objectsToShowOnRaceWon, _objectsToShowOnRaceLost;
   Ref<UiText> _rewardText;
-  Ref<UiText> _beatLevelsText;  // its own text is the format, with {0} for the levels to win
+  Ref<SceneObject> _doubleClaimButton;  // optional; shown only for a prize worth doubling
+  Ref<UiText> _beatLevelsText;          // its own text is the format, with {0} for the levels to win
   Ref<UiText> _timerText;
   Ref<SceneObject> _playersContainer;
   Ref<ObjectTemplate> _playerPrefab;  // holds a UI_TimeRacePlayer

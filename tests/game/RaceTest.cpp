@@ -1,5 +1,6 @@
 #include "meta/race/TimeRaceManager.h"
 
+#include "platform/services/AdService.h"
 #include "platform/services/ServiceLog.h"
 #include "platform/services/WallClock.h"
 #include "tests/game/GameTest.h"
@@ -39,7 +40,7 @@ class RaceTest : public GameTest {
   int Money() const { return Preferences::GetInt(SaveKeys::kMoney); }
 };
 
-TEST_F(RaceTest, ARaceIsJoinedFollowedAndWonAndItsPrizeIsPaidOnce) {
+TEST_F(RaceTest, ARaceIsJoinedFollowedAndWonAndItsPrizeDoubledByAVideo) {
   LaunchRacing();
   EXPECT_FALSE(Sight::Shown("LeftColumn/Race"));
   JoinRace();
@@ -66,9 +67,12 @@ TEST_F(RaceTest, ARaceIsJoinedFollowedAndWonAndItsPrizeIsPaidOnce) {
   EXPECT_EQ(State(), "Waiting");
   EXPECT_THAT(ServiceLog::Names("package"), Contains("suggested"));
   const int money = Money();
-  Tap("RacePanel/Claims/Claim");
-  EXPECT_EQ(Money(), money + 500);
+  AdService::Get().ScriptEnding(VideoEnding::Paid);
+  Tap("RacePanel/Claims/ClaimDouble");
+  hands.Wait(1);
+  EXPECT_EQ(Money(), money + 1000);
   EXPECT_FALSE(Sight::Pressable("RacePanel/Claims/Claim"));
+  EXPECT_THAT(ServiceLog::Names("package"), Contains("triggered"));
 
   // The next race comes a race level after the one that showed the result, and pays nothing before it ends.
   ASSERT_TRUE(bot.PlayUntil([] { return Sight::Pressable("RacePanel/Ready/Continue") != nullptr; }));
