@@ -24,8 +24,8 @@ constexpr Vec2 kSheetSize{1000, 1560};
 constexpr float kBarWidth = 540;
 constexpr int kRows = 5;  // the usual four rivals and the player
 
-Ref<Sprite> Fill(Color color, float radius = BoxStyle::kRound) {
-  return Sprite::Box({.color = color, .bottomColor = color.Shaded(0.82f), .radius = radius});
+Ref<Sprite> Fill(Color color) {
+  return Sprite::Box({.color = color, .bottomColor = color.Shaded(0.82f), .radius = BoxStyle::kRound});
 }
 
 Ref<Sprite> Badge(Color color) {
