@@ -2,6 +2,8 @@
 
 #include "meta/race/TimeRaceSampleController.h"
 #include "meta/race/UI_TimeRacePanel.h"
+#include "meta/race/UI_TimeRacePlayer.h"
+#include "platform/scene/ObjectTemplate.h"
 #include "platform/services/ServiceLog.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/UiText.h"
@@ -15,8 +17,8 @@ namespace {
 class TimeRaceTest : public RuntimeTest {
  protected:
   // The shipped race: from race level 7, 20 levels in 20 minutes against rivals of 4 to 7 minutes a level.
-  TimeRaceManager& StartRace(bool enabled = true) {
-    auto& race = Make<TimeRaceManager>();
+  TimeRaceManager& StartRace(bool enabled = true, UI_TimeRacePanel* panel = nullptr) {
+    auto& race = Make<TimeRaceManager>([panel](TimeRaceManager& it) { it._timeRaceUI = panel; });
     race.SetRewardListener([this](int amount) { paid.push_back(amount); });
     race.Init(enabled, 7, 1, 20, 20, {500, 150, 50}, {"John", "Alex", "Mike", "David", "Jack"}, {4, 5, 6, 7});
     RunFrames();
@@ -115,6 +117,33 @@ TEST_F(TimeRaceTest, SwitchedOffOrWithAStateThatDoesNotReadItOffersNothing) {
     EXPECT_EQ(dismissed, garbled ? 1 : 0) << "only a race that is switched on calls back";
     dismissed = 0;
   }
+}
+
+TEST_F(TimeRaceTest, ThePanelsRowsFollowTheStandings) {
+  auto& panel = Make<UI_TimeRacePanel>([](UI_TimeRacePanel& it) {
+    it._playersContainer = CreateObject("Rows");
+    it._playerPrefab = CreateTemplate("Row", [](SceneObject& object) {
+      auto& row = object.Add<UI_TimeRacePlayer>();
+      row._nameText = object.Add<UiText>();
+      row._badgeText = object.AddChild("Badge").Add<UiText>();
+    });
+  });
+  auto& race = StartRace(true, &panel);
+  race.OnLevelStarted(7);
+  race.StartRace();
+  Win(race, 7, 2);
+  race.AddMinutes(12);  // the rival of 4 minutes a level passes the player, whom those of 5 and 6 only reach
+
+  std::vector<std::string> shown, ranks, standings;
+  for (const SceneObject* row : panel._playersContainer->Children()) {
+    shown.push_back(row->Get<UiText>().Text());
+    ranks.push_back(row->Child(0).Get<UiText>().Text());
+  }
+  for (const auto& player : race._players) standings.push_back(player->Name);
+  EXPECT_EQ(shown, standings);
+  EXPECT_THAT(ranks, ElementsAre("1", "2", "3", "4", "5"));
+  EXPECT_EQ(standings[1], race._playerName);
+  EXPECT_THAT(Standings(race), ElementsAre(3, 2, 2, 2, 1));
 }
 
 TEST_F(TimeRaceTest, TheTimeLeftNeverShowsLessThanNothing) {
