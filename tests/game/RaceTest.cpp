@@ -69,6 +69,7 @@ TEST_F(RaceTest, ARaceIsJoinedFollowedAndWonAndItsPrizeDoubledByAVideo) {
   const int money = Money();
   AdService::Get().ScriptEnding(VideoEnding::Paid);
   Tap("RacePanel/Claims/ClaimDouble");
+  Snapshot("race-prize");
   hands.Wait(1);
   EXPECT_EQ(Money(), money + 1000);
   EXPECT_FALSE(Sight::Pressable("RacePanel/Claims/Claim"));
