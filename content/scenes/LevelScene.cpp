@@ -6,6 +6,7 @@
 #include "content/enemies/Opposition.h"
 #include "content/levels/LevelDescription.h"
 #include "content/levels/Scenery.h"
+#include "content/map/HousesPage.h"
 #include "content/offers/Gifts.h"
 #include "content/offers/OfferWindows.h"
 #include "content/player/PlayerRig.h"
@@ -34,6 +35,7 @@ void BuildLevelScene(const Catalog& catalog, const LevelDescription& level) {
   AddTabRow(frame, home);
   AddShopPage(frame, home);
   AddGunsPage(frame, home);
+  AddHousesPage(frame, home);
   AddBoosters(frame);
   AddOfferWindows(frame);
   AddNoStarOffer(frame);

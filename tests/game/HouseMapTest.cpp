@@ -1,0 +1,69 @@
+// The houses tab: the cards in both unlock modes, and the map with its house pins, chapters and regions.
+#include "content/map/HousesPage.h"
+#include "core/economy/MoneyController.h"
+#include "meta/houses/HouseKeys.h"
+#include "meta/map/HouseButton.h"
+#include "meta/map/MapController.h"
+#include "platform/scene/Scenes.h"
+#include "tests/game/GameTest.h"
+
+namespace {
+
+using testing::Contains;
+
+class HouseMapTest : public GameTest {
+ protected:
+  void LaunchAt(int level, std::string settings = "{}") {
+    remoteSettings = std::move(settings);
+    SaveAtLevel(level);
+    Launch();
+    bot.style = PlayStyle::Careless;
+    // The houses are scenes of their own. Where the build lacks one, a bare stand-in takes its name, so that
+    // what a press asks for shows in the scene that loads.
+    for (const std::string& house : HouseNames()) {
+      if (Service<Scenes>().IndexOf(house) < 0)
+        Service<Scenes>().Register("Scenes/" + house + ".scene", [] { CreateObject("HouseStandIn"); });
+    }
+  }
+
+  void OpenTab() {
+    Tap("Tabs/HousesTab");
+    hands.Wait(0.5f);
+  }
+
+  HouseButton& Card(std::string_view house) {
+    for (HouseButton* card : FindAllInScene<HouseButton>()) {
+      if (card->HouseName == house) return *card;
+    }
+    throw std::runtime_error("no card for " + std::string{house});
+  }
+
+  std::string EnteredScene() {
+    AwaitSceneChange();
+    return Service<Scenes>().ActiveName();
+  }
+};
+
+TEST_F(HouseMapTest, InLevelModeAHouseOpensAtItsLevelAndItsCardAndPinEnterIt) {
+  Preferences::SetInt(HouseKeys::Defended("Coyote Crossing"), 1);
+  Preferences::SetInt(SaveKeys::kHammers, 2);
+  LaunchAt(14);
+  OpenTab();
+  Snapshot("houses-level-mode");
+  EXPECT_TRUE(Sight::Pressable("HouseCards/Coyote Crossing/Build"));
+  EXPECT_TRUE(Sight::Shown("Coyote Crossing/Build/alert")) << "hammers to spend, battles won or not";
+  EXPECT_FALSE(Sight::Shown("Deadwood Depot/Build"));
+  EXPECT_TRUE(Sight::Shown("Deadwood Depot/Waits"));
+  EXPECT_THAT(Sight::Texts(), Contains("33"));
+  EXPECT_FALSE(Sight::Pressable("Deadwood Depot/Defend")) << "not repaired yet";
+  EXPECT_THAT(Sight::ClippedTexts(), testing::IsEmpty());
+
+  Tap("Map/Land/Coyote Crossing/Button");
+  EXPECT_EQ(EnteredScene(), "Coyote Crossing");
+  LaunchAt(14);
+  OpenTab();
+  Tap("HouseCards/Coyote Crossing/Build");
+  EXPECT_EQ(EnteredScene(), "Coyote Crossing");
+}
+
+}  // namespace
