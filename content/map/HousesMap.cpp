@@ -65,8 +65,7 @@ HouseMapsButton& AddPin(SceneObject& map, std::string name, Vec2 place, std::str
   pin.BarBackground = bar;
   pin._KeyBar = kit::Bar(bar, "Fill", {}, {92, 16}, kGold);
   pin._TextParent = kit::Group(object, "Title", {0, 62}, {220, 40});
-  pin._HouseName =
-      kit::Value(*pin._TextParent, "Name", {}, {220, 40}, kit::Light(26), std::move(label));
+  pin._HouseName = kit::Value(*pin._TextParent, "Name", {}, {220, 40}, kit::Light(26), std::move(label));
   pin._HouseAllButton = kit::BareButton(object, "Button", {}, kPinSize);
   return pin;
 }

@@ -61,7 +61,8 @@ void AddPicture(SceneObject& card, HouseButton& house) {
   house.HouseImage = kit::Icon(card, "tab-houses", {kPictureX, 30}, 190);
   house.HouseImage->color = kUnopenedHouse;
   house._LockImage = kit::Icon(card, "lock", {kPictureX, 10}, 110);
-  SceneObject& repaired = kit::Box(card, "Repaired", {kPictureX, -100}, {200, 60}, kit::StyleOf(kit::Tone::Green)).Object();
+  SceneObject& repaired =
+      kit::Box(card, "Repaired", {kPictureX, -100}, {200, 60}, kit::StyleOf(kit::Tone::Green)).Object();
   kit::Label(repaired, "houses.repaired", {}, {180, 50}, kit::Light(kSmallText));
   repaired.SetActive(false);
   house._UnlockObject = repaired;
@@ -87,7 +88,8 @@ void AddMiddle(SceneObject& card, HouseButton& house, const std::string& name) {
   waits.SetActive(false);
   house._UnlockLevelNumberButton = waits;
 
-  house._ComingSoon = kit::Label(card, "houses.comingSoon", {kKeyAreaX, 10}, {430, 80}, kit::Dark(56).In(kTimber));
+  house._ComingSoon =
+      kit::Label(card, "houses.comingSoon", {kKeyAreaX, 10}, {430, 80}, kit::Dark(56).In(kTimber));
   house._ComingSoon->Object().SetActive(false);
 }
 
@@ -96,8 +98,8 @@ void AddDefence(SceneObject& card, HouseButton& house) {
   defend.interactable = false;  // until the house is repaired
   house.DefendBattleButton = defend;
   house._DefendLock = kit::Icon(defend.Object(), "lock", {60, -60}, 76);
-  house._TextDefendText = kit::Value(card, "DefendTitle", {kDefendX, -110}, {220, 96},
-                                     kit::Dark(kSmallText).Wrapped());
+  house._TextDefendText =
+      kit::Value(card, "DefendTitle", {kDefendX, -110}, {220, 96}, kit::Dark(kSmallText).Wrapped());
 }
 
 void AddFeedback(SceneObject& card, HouseButton& house, const Sounds& sounds) {
@@ -136,8 +138,7 @@ HouseButton& AddCard(const SceneFrame& frame, SceneObject& list, const std::stri
 const std::vector<std::string>& HouseNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> list;
-    for (const MetaKeysList& row :
-         MetaKeysCollection::From(Json::Load("lists/house-keys.json")).MetaKeysList)
+    for (const MetaKeysList& row : MetaKeysCollection::From(Json::Load("lists/house-keys.json")).MetaKeysList)
       list.push_back(row.HouseName);
     return list;
   }();
@@ -147,7 +148,8 @@ const std::vector<std::string>& HouseNames() {
 void AddHousesPage(const SceneFrame& frame, const HomeLayout& home) {
   SceneObject& page = TabPage(home, Tab::Houses);
   const float listHeight = kListTop - kPageBottom;
-  SceneObject& list = kit::ScrollList(page, "HouseCards", {0, kListTop - listHeight / 2}, {1080, listHeight}, 24);
+  SceneObject& list =
+      kit::ScrollList(page, "HouseCards", {0, kListTop - listHeight / 2}, {1080, listHeight}, 24);
 
   std::vector<Ref<HouseButton>> cards;
   for (const std::string& name : HouseNames()) {

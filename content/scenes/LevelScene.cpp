@@ -12,6 +12,7 @@
 #include "content/player/PlayerRig.h"
 #include "content/quests/LoginStrip.h"
 #include "content/quests/Quests.h"
+#include "content/saga/SagaMapScreen.h"
 #include "content/scenes/SceneFrame.h"
 #include "content/screens/HomeLayout.h"
 #include "content/screens/LevelLoop.h"
@@ -36,6 +37,7 @@ void BuildLevelScene(const Catalog& catalog, const LevelDescription& level) {
   AddShopPage(frame, home);
   AddGunsPage(frame, home);
   AddHousesPage(frame, home);
+  AddSagaMap(frame);
   AddBoosters(frame);
   AddOfferWindows(frame);
   AddNoStarOffer(frame);

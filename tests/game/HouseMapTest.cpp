@@ -66,4 +66,51 @@ TEST_F(HouseMapTest, InLevelModeAHouseOpensAtItsLevelAndItsCardAndPinEnterIt) {
   EXPECT_EQ(EnteredScene(), "Coyote Crossing");
 }
 
+// The first house wants four keys.
+constexpr char kKeyMode[] = R"({"B_META_UNLOCK_WITH_KEY": true, "S_METAKEYLIST": "{\"MetaKeysList\": [)"
+                            R"({\"HouseName\": \"Coyote Crossing\", \"RequiredKey\": 4}, )"
+                            R"({\"HouseName\": \"Deadwood Depot\", \"RequiredKey\": 5}]}"})";
+
+TEST_F(HouseMapTest, InKeyModeATapPutsInWhatKeysItCanAndTheFullCardOpensTheNext) {
+  const struct {
+    int keys, putIn;
+    std::string count;
+    int keysLeft;
+    bool opens;
+  } cases[] = {{3, 2, "4/4", 1, true}, {1, 0, "1/4", 0, false}};
+  for (const auto& [keys, putIn, count, keysLeft, opens] : cases) {
+    SCOPED_TRACE(count);
+    Preferences::SetInt(SaveKeys::kKeys, keys);
+    Preferences::SetInt(HouseKeys::KeysPutIn("Coyote Crossing"), putIn);
+    Preferences::SetInt(HouseKeys::KeySlotUsed("Coyote Crossing", 1), 0);
+    LaunchAt(14, kKeyMode);
+    OpenTab();
+    EXPECT_TRUE(Sight::Shown("Coyote Crossing/Keys/Key1"));
+    EXPECT_FALSE(Sight::Shown("Deadwood Depot/Keys/Key1")) << "the next card waits for this one";
+    Snapshot("houses-key-mode-before");
+    Tap("Coyote Crossing/Keys/Key1");
+    hands.Wait(2);
+    Snapshot(opens ? "houses-key-mode-opened" : "houses-key-mode-part");
+
+    EXPECT_THAT(Sight::Texts(), Contains(count));
+    EXPECT_EQ(Preferences::GetInt(SaveKeys::kKeys), keysLeft);
+    EXPECT_EQ(Preferences::GetInt(HouseKeys::KeysPutIn("Coyote Crossing")), putIn + keys - keysLeft);
+    EXPECT_EQ(static_cast<bool>(Sight::Pressable("Coyote Crossing/Build")), opens);
+    EXPECT_EQ(static_cast<bool>(Sight::Shown("Deadwood Depot/Keys/Key1")), opens);
+    EXPECT_FALSE(GetInScene<MoneyController>().KeyNotEnough->ActiveSelf());
+  }
+
+  // The second case has spent the last key: the slot and the house's pin refuse.
+  Tap("Coyote Crossing/Keys/Key1");
+  EXPECT_TRUE(GetInScene<MoneyController>().KeyNotEnough->ActiveSelf());
+  hands.Wait(3.5f);
+  Tap("Map/Land/Coyote Crossing/Button");
+  EXPECT_TRUE(GetInScene<MoneyController>().KeyNotEnough->ActiveSelf());
+  EXPECT_EQ(Service<Scenes>().ActiveName(), "Level14");
+
+  LaunchAt(14, kKeyMode);
+  OpenTab();
+  EXPECT_THAT(Sight::Texts(), Contains("1/4")) << "after a relaunch";
+}
+
 }  // namespace
