@@ -26,7 +26,13 @@ class HouseMapTest : public GameTest {
     }
   }
 
+  // The first level of a chapter opens on its story, which takes two taps.
+  void PutStoryAway() {
+    while (Sight::Shown("Story/Card")) Tap("Story/Continue");
+  }
+
   void OpenTab() {
+    PutStoryAway();
     Tap("Tabs/HousesTab");
     hands.Wait(0.5f);
   }
@@ -111,6 +117,56 @@ TEST_F(HouseMapTest, InKeyModeATapPutsInWhatKeysItCanAndTheFullCardOpensTheNext)
   LaunchAt(14, kKeyMode);
   OpenTab();
   EXPECT_THAT(Sight::Texts(), Contains("1/4")) << "after a relaunch";
+}
+
+TEST_F(HouseMapTest, TheMapCentresOnTheChapterAndUncoversARegionAfterItsLevel) {
+  const struct {
+    int level;
+    std::string chapter;
+    bool targetShown, secondHouseRegionOpen;
+  } cases[] = {{32, "Chapter2", false, false},
+               {33, "Chapter2", false, true},
+               {47, "Chapter2", false, true},
+               {48, "Chapter3", true, true},
+               {500, "Chapter9", false, true}};
+  for (const auto& [level, chapter, targetShown, secondHouseRegionOpen] : cases) {
+    SCOPED_TRACE(level);
+    LaunchAt(level);
+    OpenTab();
+    if (level == 48) Snapshot("houses-map-target");
+    EXPECT_TRUE(Sight::Shown(chapter + "/Here"));
+    EXPECT_EQ(Sight::Shown("Covers/Region2") == nullptr, secondHouseRegionOpen);
+    EXPECT_EQ(static_cast<bool>(Sight::Shown("TargetWindow")), targetShown);
+    if (targetShown) {
+      EXPECT_THAT(Sight::Texts(), Contains("CURRENT TARGET :"));
+    }
+  }
+  // The current chapter's pin opens and closes the window with the next boss.
+  Tap("Chapter9/Button");
+  EXPECT_TRUE(Sight::Shown("TargetWindow"));
+  EXPECT_THAT(Sight::Texts(), Contains("NEXT TARGET :"));
+  Tap("Chapter9/Button");
+  EXPECT_FALSE(Sight::Shown("TargetWindow"));
+}
+
+TEST_F(HouseMapTest, TheToursHandLeadsIntoTheFirstHouseInEitherMode) {
+  for (const bool keys : {false, true}) {
+    SCOPED_TRACE(keys);
+    Preferences::DeleteAll();
+    Preferences::SetInt(SaveKeys::kKeys, 2);
+    LaunchAt(13, fmt::format(R"({{"B_META_UNLOCK_WITH_KEY": {}}})", keys));
+    PutStoryAway();
+    Tap("TabTutorial");
+    EXPECT_TRUE(Sight::Shown("HousesPage"));
+    Snapshot(keys ? "houses-tour-keys" : "houses-tour");
+    Tap("TabTutorial");
+    if (keys) {
+      EXPECT_EQ(Preferences::GetInt(SaveKeys::kKeys), 0);
+      hands.Wait(2);
+      Tap("TabTutorial");
+    }
+    EXPECT_EQ(EnteredScene(), "Coyote Crossing");
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ constexpr bool (*kHabits[])(Bot&) = {
     ChooseBoosters,
     AnswerOffers,
     AnswerCharacterOffer,
+    LookAtTrail,
     ClaimWinnings,
     OpenChests,
     RecoverFromFail,
@@ -26,6 +27,7 @@ constexpr bool (*kHabits[])(Bot&) = {
     CloseWhatIsInTheWay,
     CollectGifts,
     TendGuns,
+    VisitHouses,
     UpgradeCharacter,
     StartBattle,
 };

@@ -21,6 +21,9 @@ bool StartBattle(Bot& bot);
 bool UseBoosters(Bot& bot);
 bool Fight(Bot& bot);
 bool OpenChests(Bot& bot);
+// The houses tab: keys into a card, then into a house with work to do. The trail map, now and then.
+bool VisitHouses(Bot& bot);
+bool LookAtTrail(Bot& bot);
 bool FightDuel(Bot& bot);
 // The story card and the tutorial windows.
 bool ReadCards(Bot& bot);
