@@ -158,8 +158,8 @@ void AddHousesMap(const SceneFrame& frame, SceneObject& page, const std::vector<
   map._uiLineRenderer = path;
   for (int chapter = 0; chapter < kChapterPins; ++chapter) {
     const Vec2 place = RegionCentre(RegionOfChapter(openings, chapter)) + kChapterSpot;
-    HouseMapsButton& pin =
-        AddPin(land, "Chapter" + std::to_string(chapter + 1), place, "pin", "Ch. " + ToText(chapter + 1));
+    HouseMapsButton& pin = AddPin(land, "Chapter" + std::to_string(chapter + 1), place, "pin",
+                                  Translations::Of("map.chapter") + " " + ToText(chapter + 1));
     map.ChapterPoints.push_back(pin.Object().Get<UiRect>());
   }
   for (int house = 0; house < std::min(CountOf(cards), kMapRegions - 2); ++house) {

@@ -104,6 +104,7 @@ TEST_F(HouseMapTest, InKeyModeATapPutsInWhatKeysItCanAndTheFullCardOpensTheNext)
     EXPECT_EQ(static_cast<bool>(Sight::Pressable("Coyote Crossing/Build")), opens);
     EXPECT_EQ(static_cast<bool>(Sight::Shown("Deadwood Depot/Keys/Key1")), opens);
     EXPECT_FALSE(GetInScene<MoneyController>().KeyNotEnough->ActiveSelf());
+    EXPECT_EQ(static_cast<bool>(Sight::Shown("HousesTab/alert")), keysLeft > 0) << "the tab's key badge";
   }
 
   // The second case has spent the last key: the slot and the house's pin refuse.
