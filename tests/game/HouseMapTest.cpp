@@ -70,6 +70,15 @@ TEST_F(HouseMapTest, InLevelModeAHouseOpensAtItsLevelAndItsCardAndPinEnterIt) {
   OpenTab();
   Tap("HouseCards/Coyote Crossing/Build");
   EXPECT_EQ(EnteredScene(), "Coyote Crossing");
+
+  // Once repaired, the house can be defended.
+  Preferences::SetInt(HouseKeys::Repaired("Coyote Crossing"), 1);
+  LaunchAt(14);
+  OpenTab();
+  Snapshot("houses-repaired");
+  EXPECT_TRUE(Sight::Shown("Coyote Crossing/Repaired"));
+  Tap("HouseCards/Coyote Crossing/Defend");
+  EXPECT_EQ(EnteredScene(), "Coyote Crossing");
 }
 
 // The first house wants four keys.
@@ -102,6 +111,7 @@ TEST_F(HouseMapTest, InKeyModeATapPutsInWhatKeysItCanAndTheFullCardOpensTheNext)
     EXPECT_EQ(Preferences::GetInt(SaveKeys::kKeys), keysLeft);
     EXPECT_EQ(Preferences::GetInt(HouseKeys::KeysPutIn("Coyote Crossing")), putIn + keys - keysLeft);
     EXPECT_EQ(static_cast<bool>(Sight::Pressable("Coyote Crossing/Build")), opens);
+    EXPECT_EQ(static_cast<bool>(Sight::Shown("Coyote Crossing/Keys/Key*")), !opens) << "no slot left over";
     EXPECT_EQ(static_cast<bool>(Sight::Shown("Deadwood Depot/Keys/Key1")), opens);
     EXPECT_FALSE(GetInScene<MoneyController>().KeyNotEnough->ActiveSelf());
     EXPECT_EQ(static_cast<bool>(Sight::Shown("HousesTab/alert")), keysLeft > 0) << "the tab's key badge";
@@ -118,6 +128,14 @@ TEST_F(HouseMapTest, InKeyModeATapPutsInWhatKeysItCanAndTheFullCardOpensTheNext)
   LaunchAt(14, kKeyMode);
   OpenTab();
   EXPECT_THAT(Sight::Texts(), Contains("1/4")) << "after a relaunch";
+
+  // The game was left while the last keys flew: the count is saved, the slots are not.
+  Preferences::SetInt(HouseKeys::KeysPutIn("Coyote Crossing"), 4);
+  Preferences::SetInt(HouseKeys::KeySlotUsed("Coyote Crossing", 1), 0);
+  LaunchAt(14, kKeyMode);
+  OpenTab();
+  EXPECT_FALSE(Sight::Shown("Coyote Crossing/Keys/Key*")) << "a full card takes no more";
+  EXPECT_TRUE(Sight::Pressable("Coyote Crossing/Build"));
 }
 
 TEST_F(HouseMapTest, TheMapCentresOnTheChapterAndUncoversARegionAfterItsLevel) {
