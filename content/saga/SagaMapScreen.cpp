@@ -34,9 +34,9 @@ constexpr float kAreaPitch = 33;
 constexpr float kStopHeight = 1;
 constexpr float kGroundTop = 0.3f;  // of an area
 constexpr float kUnderStop = kGroundTop - kStopHeight;
-constexpr Vec3 kCameraOffset{0, 27, -22};
-constexpr float kCameraPitch = 51;
-constexpr float kWideFov = 72;  // where the zoom starts
+constexpr Vec3 kCameraOffset{0, 40, -21};
+constexpr float kCameraPitch = 62;
+constexpr float kWideFov = 60;  // where the zoom starts
 
 constexpr std::array<Color, kAreas> kAreaGround{kSand, kPaleRock, kSage};
 
@@ -46,9 +46,9 @@ Canvas& AddSign(SceneObject& object, float size) {
 }
 
 void BuildStopButton(SceneObject& stop) {
-  AddSign(stop, 150);
+  AddSign(stop, 170);
   stop.Add<SagaMapButton>();
-  UiButton& button = kit::BareButton(stop, "Button", {}, Vec2{150});
+  UiButton& button = kit::BareButton(stop, "Button", {}, Vec2{170});
   const BoxStyle face{.color = theme::kParchment,
                       .radius = BoxStyle::kRound,
                       .border = 10,
@@ -197,7 +197,7 @@ SagaMapStates& AddArea(SceneObject& map, int index) {
 
   auto& states = area.Add<SagaMapStates>();
   states._centerPoint = area.AddChild("Centre", {0, 0, -2});
-  states.Fov = 48;
+  states.Fov = 41;
   for (int stop = 0; stop < kStopsInArea; ++stop) {
     states._points.push_back(
         area.AddChild("Stop" + std::to_string(index * kStopsInArea + stop + 1), StopPlace(stop)));
@@ -233,8 +233,8 @@ Camera& AddCamera(SceneObject& map, SagaMap& saga) {
 }
 
 void AddOverlay(SceneObject& screen, UnlockController& unlock) {
-  kit::Banner(screen, "saga.title", {0, 900}, 700);
-  kit::Button(screen, "Back", "saga.back", {0, -1000}, kit::Tone::Brown, {480, 170})
+  kit::Banner(screen, "saga.title", {0, 975}, 640);
+  kit::Button(screen, "Back", "saga.back", {0, -1060}, kit::Tone::Brown, {480, 170})
       .Clicked.Wire(unlock, [&unlock] {
         unlock.SagaMap->SetActive(false);
         unlock.MapObject->SetActive(false);

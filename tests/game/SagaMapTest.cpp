@@ -46,7 +46,7 @@ TEST_F(SagaMapTest, ShowsTheAreasUpToTheCurrentStopAndLeadsBackToTheWinScreen) {
   }
   EXPECT_FALSE(Has(13, "SagaStop")) << "the second area waits";
   EXPECT_THAT(GetInScene<Spline>().Points(), testing::SizeIs(6));
-  EXPECT_FLOAT_EQ(GetInScene<SagaMap>().mapCamera->fieldOfView, 48);
+  EXPECT_FLOAT_EQ(GetInScene<SagaMap>().mapCamera->fieldOfView, 41);
   EXPECT_FALSE(Sight::Pressable("Next")) << "the win screen is out of the way";
 
   Tap("SagaMap/Back");
