@@ -108,6 +108,7 @@ TEST_F(HouseMapTest, InKeyModeATapPutsInWhatKeysItCanAndTheFullCardOpensTheNext)
     Snapshot(opens ? "houses-key-mode-opened" : "houses-key-mode-part");
 
     EXPECT_THAT(Sight::Texts(), Contains(count));
+    EXPECT_THAT(Sight::ClippedTexts(), testing::IsEmpty());
     EXPECT_EQ(Preferences::GetInt(SaveKeys::kKeys), keysLeft);
     EXPECT_EQ(Preferences::GetInt(HouseKeys::KeysPutIn("Coyote Crossing")), putIn + keys - keysLeft);
     EXPECT_EQ(static_cast<bool>(Sight::Pressable("Coyote Crossing/Build")), opens);

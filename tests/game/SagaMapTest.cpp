@@ -48,6 +48,7 @@ TEST_F(SagaMapTest, ShowsTheAreasUpToTheCurrentStopAndLeadsBackToTheWinScreen) {
   EXPECT_THAT(GetInScene<Spline>().Points(), testing::SizeIs(6));
   EXPECT_FLOAT_EQ(GetInScene<SagaMap>().mapCamera->fieldOfView, 41);
   EXPECT_FALSE(Sight::Pressable("Next")) << "the win screen is out of the way";
+  EXPECT_THAT(Sight::ClippedTexts(), testing::IsEmpty());
 
   Tap("SagaMap/Back");
   EXPECT_TRUE(Sight::Pressable("WinScreen/Next"));
