@@ -189,4 +189,13 @@ TEST_F(HouseMapTest, TheToursHandLeadsIntoTheFirstHouseInEitherMode) {
   }
 }
 
+TEST_F(HouseMapTest, TheBotPutsInItsKeysAndGoesToWorkOnTheHouse) {
+  Preferences::SetInt(SaveKeys::kKeys, 2);
+  Preferences::SetInt(SaveKeys::kHammers, 1);
+  LaunchAt(14, R"({"B_META_UNLOCK_WITH_KEY": true})");
+  bot.style = PlayStyle::Thrifty;
+  ASSERT_TRUE(bot.PlayUntil([] { return Service<Scenes>().ActiveName() == "Coyote Crossing"; }));
+  EXPECT_EQ(Preferences::GetInt(HouseKeys::KeysPutIn("Coyote Crossing")), 2);
+}
+
 }  // namespace

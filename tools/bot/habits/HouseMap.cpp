@@ -1,9 +1,11 @@
 // The houses tab, and the trail map of the win screen.
 #include "core/economy/MoneyController.h"
+#include "meta/houses/HouseKeys.h"
 #include "meta/map/HouseButton.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Service.h"
+#include "platform/storage/Preferences.h"
 #include "tools/bot/Bot.h"
 #include "tools/bot/Habits.h"
 #include "tools/bot/Sight.h"
@@ -30,15 +32,18 @@ bool PutInKeys(Bot& bot) {
   return false;
 }
 
-// A house with hammers to spend on it, or a repaired one with battles left. Only houses that the build holds.
+// A house with hammers to spend on its repair, or a repaired one with battles left; only houses that the
+// build holds.
 bool EnterAHouse(Bot& bot) {
   for (const HouseButton* card : FindAllInScene<HouseButton>()) {
+    const std::string& house = card->HouseName;
     if (Service<Scenes>().IndexOf(card->_sceneName) < 0) continue;
-    const bool toRepair = Sight::Shown(CardPart(*card, "Build/alert"));
-    const bool toDefend =
-        Sight::Pressable(CardPart(*card, "Defend")) && !Sight::Shown(CardPart(*card, "crown"));
+    const bool repaired = Preferences::Has(HouseKeys::Repaired(house));
+    const bool toRepair = !repaired && Sight::Shown(CardPart(*card, "Build/alert"));
+    const bool toDefend = repaired && Preferences::GetInt(HouseKeys::Defended(house)) != 1 &&
+                          Sight::Pressable(CardPart(*card, "Defend"));
     if (!toRepair && !toDefend) continue;
-    const std::string button = CardPart(*card, toRepair ? "Build" : "Defend");
+    const std::string button = CardPart(*card, toDefend ? "Defend" : "Build");
     bot.hands.ScrollTo(button);
     if (bot.Press({button})) return true;
   }
