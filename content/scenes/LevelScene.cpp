@@ -6,12 +6,14 @@
 #include "content/enemies/Opposition.h"
 #include "content/levels/LevelDescription.h"
 #include "content/levels/Scenery.h"
+#include "content/map/HousesPage.h"
 #include "content/offers/Gifts.h"
 #include "content/offers/OfferWindows.h"
 #include "content/player/PlayerRig.h"
 #include "content/quests/LoginStrip.h"
 #include "content/quests/Quests.h"
 #include "content/race/Race.h"
+#include "content/saga/SagaMapScreen.h"
 #include "content/scenes/SceneFrame.h"
 #include "content/screens/HomeLayout.h"
 #include "content/screens/LevelLoop.h"
@@ -35,6 +37,8 @@ void BuildLevelScene(const Catalog& catalog, const LevelDescription& level) {
   AddTabRow(frame, home);
   AddShopPage(frame, home);
   AddGunsPage(frame, home);
+  AddHousesPage(frame, home);
+  AddSagaMap(frame);
   AddBoosters(frame);
   AddOfferWindows(frame);
   AddNoStarOffer(frame);

@@ -19,6 +19,7 @@ constexpr bool (*kHabits[])(Bot&) = {
     ChooseBoosters,
     AnswerOffers,
     AnswerCharacterOffer,
+    LookAtTrail,
     ClaimWinnings,
     OpenChests,
     RecoverFromFail,
@@ -27,6 +28,7 @@ constexpr bool (*kHabits[])(Bot&) = {
     CloseWhatIsInTheWay,
     CollectGifts,
     TendGuns,
+    VisitHouses,
     UpgradeCharacter,
     StartBattle,
 };

@@ -23,6 +23,9 @@ bool Fight(Bot& bot);
 bool OpenChests(Bot& bot);
 // Joins each race offered, claims its result and now and then looks at the standings.
 bool RunTimeRace(Bot& bot);
+// The houses tab: keys into a card, then into a house with work to do. The trail map, now and then.
+bool VisitHouses(Bot& bot);
+bool LookAtTrail(Bot& bot);
 bool FightDuel(Bot& bot);
 // The story card and the tutorial windows.
 bool ReadCards(Bot& bot);

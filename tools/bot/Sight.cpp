@@ -38,6 +38,12 @@ std::pair<int, int> HeightOf(const SceneObject& screen) {
 
 std::optional<Vec2> PointOf(const UiControl& control) {
   const auto& interface = Service<Interface>();
+  if (const Canvas* canvas = control.Object().FindInParents<Canvas>(); canvas && canvas->inWorld) {
+    const Vec2 point = interface.ScreenPointOf(control.Object());
+    const bool reached =
+        Area{{}, interface.ScreenSize()}.Contains(point) && interface.HitAt(point).control.Get() == &control;
+    return reached ? std::optional{point} : std::nullopt;
+  }
   const Area area = control.Rect().WorldArea();
   for (const Vec2& spot : kSpots) {
     const Vec2 point = interface.CanvasToScreen(area.At(spot));
