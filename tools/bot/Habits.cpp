@@ -27,6 +27,7 @@ constexpr bool (*kHabits[])(Bot&) = {
     CollectGifts,
     TendGuns,
     UpgradeCharacter,
+    VisitLeague,
     StartBattle,
 };
 
