@@ -14,6 +14,7 @@
 #include "platform/tween/TweenPlayer.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Layouts.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/UiEffects.h"
 #include "toolkit/events/StepRelays.h"
@@ -24,6 +25,7 @@ using namespace theme;
 
 constexpr Vec2 kRowSize{1000, 104};
 constexpr float kRowGap = 8;
+constexpr float kHiddenMargin = 3 * (kRowSize.y + kRowGap);
 constexpr float kHeaderY = 880, kProfileY = 620, kMilestonesY = 345, kPlayerRowY = 128;
 constexpr float kTableTop = 62;
 constexpr float kBarWidth = 760, kBarY = -62;
@@ -31,6 +33,32 @@ constexpr Vec2 kChoiceSize{200, 150};
 constexpr float kChoiceFlagScale = 1.35f;
 constexpr float kBadgeOnBarScale = 0.8f;
 constexpr Color kRowColor = kCream;
+
+// Draws only the rows that the table's window shows, so that a hundred rows scroll as lightly as ten. The
+// margin covers a fast fling, which the rows' places of the frame before may trail.
+class RowsInView : public Component {
+ private:
+  void OnLateFrame() override {
+    const Area view = Object().Get<UiRect>().WorldArea().Grown({0, kHiddenMargin});
+    for (SceneObject* row : Object().Get<ScrollView>().content->Object().Children()) {
+      row->GetOrAdd<UiGroup>().alpha = row->Get<UiRect>().WorldArea().Overlaps(view) ? 1.f : 0.f;
+    }
+  }
+};
+
+// The table opens on the player's own row, wherever he stands.
+class TurnToPlayer : public Component {
+ public:
+  Ref<RankManager> league;
+
+ private:
+  void OnEnable() override { StartRoutine(Turn(league, Object().Get<ScrollView>())); }
+
+  static Routine Turn(Ref<RankManager> league, Ref<ScrollView> table) {
+    co_await EndOfFrame{};  // by when the rows are made and laid out
+    if (league->PlayerRankObject) table->ScrollTo(*league->PlayerRankObject);
+  }
+};
 
 // See RankManager.h for the children that the rules reach by their place.
 void BuildRow(SceneObject& row) {
@@ -238,4 +266,7 @@ void AddLeaguePage(const SceneFrame& frame, const HomeLayout& home) {
   constexpr float kTableHeight = kTableTop - kPageBottom;
   league._rankDataParent =
       kit::ScrollList(page, "Table", {0, kTableTop - kTableHeight / 2}, {1040, kTableHeight}, kRowGap);
+  SceneObject& table = *league._rankDataParent->Parent();
+  table.Add<RowsInView>();
+  table.Add<TurnToPlayer>().league = league;
 }

@@ -77,14 +77,16 @@ TEST_F(LeagueTest, TheTableShowsThePlayerAmongRivalsSpreadEvenlyAcrossHisLeague)
   EXPECT_EQ(TextAt(*Sight::Shown("League/PlayerRow"), 1), ToText(player + 1) + ".");
   EXPECT_THAT(Sight::ClippedTexts(), IsEmpty());
 
-  // A flick carries the table on after the finger lifts, and it comes to rest within its bounds.
+  // It opens on his row, and a flick towards the leaders carries it on after the finger lifts.
+  const ScrollView& view = Sight::Shown("League/Table")->Get<ScrollView>();
+  EXPECT_TRUE(view.Rect().WorldArea().Contains(Table().Child(player).Get<UiRect>().WorldArea()));
   const float before = Table().LocalPosition().y;
-  const Vec2 middle = *Sight::PointOf(Sight::Shown("League/Table")->Get<ScrollView>());
-  hands.Swipe(middle, middle + Vec2{0, 260}, 0.15f);
+  const Vec2 middle = *Sight::PointOf(view);
+  hands.Swipe(middle, middle - Vec2{0, 260}, 0.15f);
   const float lifted = Table().LocalPosition().y;
   hands.Wait(2);
-  EXPECT_GT(lifted, before);
-  EXPECT_GT(Table().LocalPosition().y, lifted);
+  EXPECT_LT(lifted, before);
+  EXPECT_LT(Table().LocalPosition().y, lifted);
   Snapshot("league-scrolled");
 }
 
