@@ -1,6 +1,5 @@
 #include "meta/league/RankManager.h"
 
-#include "meta/league/RankAnim.h"
 #include "platform/input/Input.h"
 #include "platform/math/Numbers.h"
 #include "platform/ui/ScrollView.h"
@@ -9,7 +8,6 @@
 
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr int kRows = 100;
