@@ -12,6 +12,7 @@
 #include "content/player/PlayerRig.h"
 #include "content/quests/LoginStrip.h"
 #include "content/quests/Quests.h"
+#include "content/race/Race.h"
 #include "content/scenes/SceneFrame.h"
 #include "content/screens/HomeLayout.h"
 #include "content/screens/LevelLoop.h"
@@ -46,6 +47,7 @@ void BuildLevelScene(const Catalog& catalog, const LevelDescription& level) {
   AddSettingsPanel(frame, home.root);
   AddChallenges(frame, home, level);
   AddKeyAndChestRoom(frame, level);
+  AddTimeRace(frame, home);
   AddRatePrompt(frame);
   AddSaveTroubleNotice(frame);
 }

@@ -12,6 +12,7 @@ bool CloseWhatIsInTheWay(Bot& bot) { return bot.Press({"Close"}); }
 constexpr bool (*kHabits[])(Bot&) = {
     SitThroughAds,  //
     ReadCards,
+    RunTimeRace,
     FightDuel,  //
     AnswerPreLevelWindows,
     FollowTabTutorial,

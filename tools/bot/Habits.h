@@ -21,6 +21,8 @@ bool StartBattle(Bot& bot);
 bool UseBoosters(Bot& bot);
 bool Fight(Bot& bot);
 bool OpenChests(Bot& bot);
+// Joins each race offered, claims its result and now and then looks at the standings.
+bool RunTimeRace(Bot& bot);
 bool FightDuel(Bot& bot);
 // The story card and the tutorial windows.
 bool ReadCards(Bot& bot);
