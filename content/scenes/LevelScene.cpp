@@ -4,6 +4,7 @@
 #include "content/challenges/Challenges.h"
 #include "content/chests/Chests.h"
 #include "content/enemies/Opposition.h"
+#include "content/league/LeaguePage.h"
 #include "content/levels/LevelDescription.h"
 #include "content/levels/Scenery.h"
 #include "content/map/HousesPage.h"
@@ -35,6 +36,7 @@ void BuildLevelScene(const Catalog& catalog, const LevelDescription& level) {
   const HomeLayout home{frame};
   AddLevelLoop(frame, home, rig, level);
   AddTabRow(frame, home);
+  AddLeaguePage(frame, home);
   AddShopPage(frame, home);
   AddGunsPage(frame, home);
   AddHousesPage(frame, home);

@@ -30,6 +30,7 @@ constexpr bool (*kHabits[])(Bot&) = {
     TendGuns,
     VisitHouses,
     UpgradeCharacter,
+    VisitLeague,
     StartBattle,
 };
 

@@ -32,3 +32,5 @@ bool ReadCards(Bot& bot);
 // The character screen as the win or fail screen offers it, and as an errand at home.
 bool AnswerCharacterOffer(Bot& bot);
 bool UpgradeCharacter(Bot& bot);
+// Now and then he looks at his league, and claims what it offers.
+bool VisitLeague(Bot& bot);
