@@ -81,8 +81,15 @@ void WireEntrance(const SceneFrame& frame, EnemyController& boss, StagedFight& f
   Event<>& arrived = fight.cover->Get<PlayerTrigger>().EnterArea;
   arrived.Wire(frame.Manager<UiWindowManager>(), &UiWindowManager::BossTextAnimationStart);
   arrived.Wire(aimLater, &WaitAndRaiseEvent::WaitAndRaise);
-  frame.Manager<EnemyLevelManager>().BossCamera->Add<OnDisableEvent>().OnDisableEvents.Wire(
-      healthBar, &SceneObject::SetActive, true);
+  SceneObject& camera = *frame.Manager<EnemyLevelManager>().BossCamera;
+  camera.Add<OnDisableEvent>().OnDisableEvents.Wire(healthBar, &SceneObject::SetActive, true);
+
+  // The booster buttons would show through his title's band, and take no touch while he is introduced.
+  const auto showBoosters = [player = Ref{frame.Manager<PlayerController>()}](bool shown) {
+    if (player && player->_DeadEyeButtonParent) player->_DeadEyeButtonParent->SetActive(shown);
+  };
+  camera.Get<OnEnableEvent>().OnEnableEvents.Wire(camera, [showBoosters] { showBoosters(false); });
+  camera.Get<OnDisableEvent>().OnDisableEvents.Wire(camera, [showBoosters] { showBoosters(true); });
 }
 
 // He spends an equal share of his health at each of his fights. `stands` are their indices.

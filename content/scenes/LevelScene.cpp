@@ -4,13 +4,17 @@
 #include "content/challenges/Challenges.h"
 #include "content/chests/Chests.h"
 #include "content/enemies/Opposition.h"
+#include "content/league/LeaguePage.h"
 #include "content/levels/LevelDescription.h"
 #include "content/levels/Scenery.h"
+#include "content/map/HousesPage.h"
 #include "content/offers/Gifts.h"
 #include "content/offers/OfferWindows.h"
 #include "content/player/PlayerRig.h"
 #include "content/quests/LoginStrip.h"
 #include "content/quests/Quests.h"
+#include "content/race/Race.h"
+#include "content/saga/SagaMapScreen.h"
 #include "content/scenes/SceneFrame.h"
 #include "content/screens/HomeLayout.h"
 #include "content/screens/LevelLoop.h"
@@ -32,8 +36,11 @@ void BuildLevelScene(const Catalog& catalog, const LevelDescription& level) {
   const HomeLayout home{frame};
   AddLevelLoop(frame, home, rig, level);
   AddTabRow(frame, home);
+  AddLeaguePage(frame, home);
   AddShopPage(frame, home);
   AddGunsPage(frame, home);
+  AddHousesPage(frame, home);
+  AddSagaMap(frame);
   AddBoosters(frame);
   AddOfferWindows(frame);
   AddNoStarOffer(frame);
@@ -44,6 +51,7 @@ void BuildLevelScene(const Catalog& catalog, const LevelDescription& level) {
   AddSettingsPanel(frame, home.root);
   AddChallenges(frame, home, level);
   AddKeyAndChestRoom(frame, level);
+  AddTimeRace(frame, home);
   AddRatePrompt(frame);
   AddSaveTroubleNotice(frame);
 }

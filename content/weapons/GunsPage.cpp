@@ -194,9 +194,9 @@ void AddShowcase(const SceneFrame& frame, SceneObject& top, WeaponPreview& previ
 }
 
 // For the remote switch that puts the upgrade group on the home screen. The rules place the group at (100,
-// -568).
+// -568) in the spot, which is raised to clear the level's challenges.
 void AddUpgradeSpot(const HomeLayout& home, WeaponManager& weapons) {
-  SceneObject& spot = kit::Screen(home.front, "UpgradeSpot");
+  SceneObject& spot = kit::Group(home.front, "UpgradeSpot", {0, 400});
   spot.SetActive(false);
   kit::Panel(spot, "Plate", {-8, -585}, {580, 210}, kit::Surface::Card);
   weapons.PistolMainMenuImage = kit::Image(spot, "HeldGun", nullptr, {-172, -585}, {230, 140});

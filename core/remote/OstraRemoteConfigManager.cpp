@@ -58,6 +58,9 @@ void OstraRemoteConfigManager::OnWake() {
 }
 
 void OstraRemoteConfigManager::OnStart() {
+  // A later copy goes at the end of its first frame. Were it to start, it would put the local lists back
+  // over the remote prices and rewards that the first one applied.
+  if (Instance != this) return;
   RetentionAnalyticCheck();
   SeasonStartForUAAnalytic();
   if (DisableRemoteConfigForTestingInternal) StartFirstBlock();

@@ -22,8 +22,7 @@ constexpr int kDetails = 6;  // the skill's value, or the character's badges
 
 struct CharacterSettings::Skill {
   const ObjectTemplate& badge;
-  bool onScreen;
-  bool inInfoWindow;
+  bool held;  // by the character
   std::string_view term;
   std::string value;  // empty for a skill without one
 };
@@ -33,12 +32,12 @@ std::vector<CharacterSettings::Skill> CharacterSettings::SkillsOf(const Characte
   const int damage = character._BonusDamageSkill;
   const int health = character._BonusHealthSkill;
   const int reload = character._BonusReloadSpeedSkill;
+  // A reload factor of 1 is no skill, on the screen and in the info window alike.
   return {
-      {*DeadEyeSkillButton, deadEye, deadEye, "DEADEYESKILDESCRIPTION", ""},
-      {*BonusDamageSkillButton, damage > 0, damage > 0, "BONUSDAMAGEDESCRIPTION", "+" + ToText(damage)},
-      {*BonusHealthSkillButton, health > 0, health > 0, "BONUSHEALTHDESCRIPTION", "+" + ToText(health)},
-      {*BonusReloadSpeedSkillButton, reload >= 2, reload > 0, "BONUSRELOADSPEEDDESCRIPTION",
-       "x" + ToText(reload)},
+      {*DeadEyeSkillButton, deadEye, "DEADEYESKILDESCRIPTION", ""},
+      {*BonusDamageSkillButton, damage > 0, "BONUSDAMAGEDESCRIPTION", "+" + ToText(damage)},
+      {*BonusHealthSkillButton, health > 0, "BONUSHEALTHDESCRIPTION", "+" + ToText(health)},
+      {*BonusReloadSpeedSkillButton, reload >= 2, "BONUSRELOADSPEEDDESCRIPTION", "x" + ToText(reload)},
   };
 }
 
@@ -51,7 +50,7 @@ void CharacterSettings::CreateBonusSkillButton(int index) {
 
   const CharacterData& character = Character(index);
   for (const Skill& skill : SkillsOf(character)) {
-    if (!skill.onScreen) continue;
+    if (!skill.held) continue;
     SceneObject& badge = skill.badge.Instantiate(BonusSkillParent.Get());
     Event<>& clicked = badge.Get<UiButton>().Clicked;
     clicked.Clear();
@@ -96,6 +95,6 @@ void CharacterSettings::CreateInfoWindow() {
   window.Child(kName).Get<UiText>().SetText(character._characterFullName);
   Translate(window.Child(kDescription).Get<UiText>(), character._characterCodeName);
   for (const Skill& skill : SkillsOf(character)) {
-    if (skill.inInfoWindow) Show(skill.badge.Instantiate(&window.Child(kDetails)));
+    if (skill.held) Show(skill.badge.Instantiate(&window.Child(kDetails)));
   }
 }

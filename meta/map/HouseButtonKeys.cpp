@@ -127,7 +127,10 @@ void HouseButton::ShakeAnimComplete2() {
 }
 
 void HouseButton::CheckForUnlock() {
-  if (HasAllKeys()) UnlockHouse();
+  if (HasAllKeys()) {
+    UnlockHouse();
+    ShowKeySlots();  // the slots that were not needed go, as they would at the next look
+  }
   for (int slot = 0; slot < CountOf(keyButtons); ++slot) {
     Preferences::SetInt(HouseKeys::KeySlotUsed(HouseName, slot), !keyButtons[slot]->Object().ActiveSelf());
   }

@@ -29,6 +29,7 @@ void TutorialStepFailed() { Record("tutorial", "failed"); }
 void TutorialStepCompleted() { Record("tutorial", "completed"); }
 
 void DesignEvent(std::string_view name) { Record("design", name); }
+void DesignEvent(std::string_view name, float value) { Record("design", name, {{"value", value}}); }
 void Attribution(std::string_view name) { Record("attribution", name); }
 void RewardedAdSuggested(std::string_view placement) {
   Record("video_suggested", placement, {{"placement_type", "default"}});
@@ -71,3 +72,11 @@ void ReportSuggested(const FeaturePackage& package) { Report(package, "suggested
 void ReportTriggered(const FeaturePackage& package) { Report(package, "triggered"); }
 
 }  // namespace PackageRegistry
+
+namespace KitWallet {
+
+void Credit(std::string_view currency, int amount) {
+  Record("wallet", "credited", {{"currency", std::string(currency)}, {"amount", amount}});
+}
+
+}  // namespace KitWallet

@@ -1,5 +1,5 @@
-// The publisher's analytics and its package registry. Each call becomes an entry of the ServiceLog; the
-// comments give the entry's kind and name.
+// The publisher's analytics, its package registry and its wallet. Each call becomes an entry of the
+// ServiceLog; the comments give the entry's kind and name.
 #pragma once
 
 #include <string>
@@ -27,6 +27,8 @@ void TutorialStepCompleted();
 
 // "design", "attribution", "video_suggested": the text given
 void DesignEvent(std::string_view name);
+// With the details "value".
+void DesignEvent(std::string_view name, float value);
 void Attribution(std::string_view name);
 void RewardedAdSuggested(std::string_view placement);
 
@@ -63,3 +65,11 @@ void ReportSuggested(const FeaturePackage& package);
 void ReportTriggered(const FeaturePackage& package);
 
 }  // namespace PackageRegistry
+
+// The publisher's own store of currencies, apart from the game's; it keeps the balances.
+// "wallet": "credited", with the details "currency" and "amount"
+namespace KitWallet {
+
+void Credit(std::string_view currency, int amount);
+
+}  // namespace KitWallet

@@ -4,6 +4,7 @@
 #include "loadout/characters/CharacterManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/PathAgent.h"
+#include "platform/text/Translations.h"
 #include "platform/ui/UiControl.h"
 #include "platform/ui/UiText.h"
 #include "tests/game/FightTest.h"
@@ -131,7 +132,8 @@ TEST_F(BattleBoostersTest, MultiKillSaysWhyItIsRefused) {
   EXPECT_THAT(Sight::Texts(), Contains("No Multi kill skill for this character !"));
   GiveDeadEyeSkill(true);
   Press("Multi");
-  EXPECT_THAT(Sight::Texts(), Contains("No multi kill in the bonus levels  !"));
+  // The message is also its term, whose English text spares it the blanks before the "!".
+  EXPECT_THAT(Sight::Texts(), Contains(Translations::Of("No multi kill in the bonus levels  !")));
   EXPECT_FALSE(player->RedDeadEye);
   EXPECT_EQ(Booster("Multi")._BoosterValue, 2);
 }

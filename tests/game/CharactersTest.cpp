@@ -146,6 +146,10 @@ TEST_F(CharactersTest, BadgesFollowTheCharacterAndOpenTheirSkill) {
   Look("skill-dead-eye");
   EXPECT_FALSE(Sight::Shown("SkillWindow/Value")->Find<UiPart>()->Enabled());
   Tap("SkillWindow/Close");
+  Tap("CharacterDetail/Info");
+  EXPECT_TRUE(Sight::Shown("InfoWindow/DeadEyeSkill"));
+  EXPECT_FALSE(Sight::Shown("InfoWindow/ReloadSkill")) << "he reloads at the common speed";
+  Tap("InfoWindow/Close");
   Tap("Arrows/Next");
   EXPECT_FALSE(Sight::Shown("Skills/DeadEyeSkill"));
   Tap("Skills/ReloadSkill");

@@ -12,6 +12,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/ui/TargetIndicator.h"
 #include "platform/ui/UiText.h"
 #include "tests/game/FightTest.h"
 #include "toolkit/health/KRV_Health.h"
@@ -192,9 +193,16 @@ TEST_F(EnemiesTest, TheBossIsSizedByTheWeaponIntroducedAndFollowedWhenHeRetreats
   EXPECT_EQ(health.HealthAi(), 240);
 
   AdvanceToFight(1);
+  // His introduction takes the screen and every touch, and nothing else shows over it.
+  const auto onStage = [&] {
+    return std::vector{Sight::Shown("TouchBlock") != nullptr, player->_sniperDot->ActiveSelf(),
+                       Boss().IndicatorOn->Object().ActiveSelf(), player->_DeadEyeButtonParent->ActiveSelf()};
+  };
   EXPECT_THAT(Sight::Texts(), Contains(roster->BossName));
   EXPECT_EQ(Gunman::ReadyPlayer(), nullptr);
+  EXPECT_THAT(onStage(), ElementsAre(true, false, false, false));
   hands.Wait(2.5f);
+  EXPECT_THAT(onStage(), ElementsAre(false, true, true, true));
   ASSERT_NE(Gunman::ReadyPlayer(), nullptr);
 
   health.HealthDecrease(119);

@@ -1,8 +1,12 @@
+#include "battle/enemy/EnemyController.h"
 #include "battle/player/PlayerController.h"
 #include "loadout/weapons/WeaponManager.h"
+#include "platform/math/Numbers.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/UiText.h"
-#include "tests/game/GameTest.h"
+#include "tests/game/FightTest.h"
+#include "toolkit/health/KRV_Diffuculty.h"
+#include "toolkit/health/KRV_Health.h"
 
 namespace {
 
@@ -10,7 +14,7 @@ using testing::Contains;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
-class GunShopTest : public GameTest {
+class GunShopTest : public FightTest {
  protected:
   static constexpr int kPistolLevel = 10, kRifleLevel = 3;
 
@@ -65,6 +69,23 @@ TEST_F(GunShopTest, AGunBoughtAndUpgradedIsInHisHandsAlsoAfterARelaunch) {
   Tap("Default/Confirm");
   EXPECT_EQ(PlayerDamage(), 20);
   EXPECT_TRUE(Sight::Pressable("Revolver/Equip"));
+}
+
+TEST_F(GunShopTest, TheUpgradesOfTheGunInHisHandsHitInTheNextFightAfterARelaunch) {
+  remoteSettings = R"({"I_GUN_MENU_UNLOCK_LEVEL": 1})";
+  OpenShop(100 + 110, 0, kStreetLevel);  // and nothing left for the bot to spend on his way to the fight
+  Tap("GunsPage/Upgrade");
+  Tap("GunsPage/Upgrade");
+
+  EnterLevel(kStreetLevel);
+  for (const Ref<EnemyController>& enemy : roster->_allEnemyList) {
+    enemy->_health->Max = 1000;  // so that the shot shows all it takes
+    enemy->_health->SetHealthAi(1000);
+  }
+  const EnemyController& enemy = ShootAtEnemy(Part::Body);
+  const int damage = 20 + 2 * 10 + player->GetBonusDamage();
+  EXPECT_THAT(Sight::Texts(), Contains(ToText(damage))) << "the number that flies off him";
+  EXPECT_EQ(1000 - enemy._health->HealthAi(), ToInt(enemy._health->Diffuculty->DifficultyResult() * damage));
 }
 
 TEST_F(GunShopTest, FourUpgradesMakeALevelAndTheLastLevelEndsThem) {

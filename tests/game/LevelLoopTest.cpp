@@ -197,13 +197,22 @@ TEST_F(LevelLoopTest, TheReviveRunsOutButSkipAndRestartStay) {
 }
 
 TEST_F(LevelLoopTest, WhereHealthCarriesOverAFailGoesBackToTheFirstLevelOfItsBlock) {
-  LaunchAt(5, R"({"I_PROGRESSPLAYERHEALTHSYSTEM": 1})");
-  Die();
-  Snapshot("loop-fail-progress");
-  Tap("Progress/Restart");
-  AwaitSceneChange();
-  EXPECT_EQ(Service<Scenes>().ActiveName(), "Level01");
-  EXPECT_THAT(Sight::Texts(), Contains("LEVEL 1"));
+  // The first block has no boss before it; the second starts after the boss of level 12.
+  for (const auto& [level, first, scene] : {std::tuple{5, 1, "Level01"}, {15, 13, "Level13"}}) {
+    SCOPED_TRACE(level);
+    LaunchAt(level, R"({"I_PROGRESSPLAYERHEALTHSYSTEM": 1})");
+    Die();
+    Snapshot("loop-fail-progress");
+    Tap("Progress/Restart");
+    AwaitSceneChange();
+    const std::string label = "LEVEL " + std::to_string(first);
+    EXPECT_EQ(Service<Scenes>().ActiveName(), scene);
+    EXPECT_THAT(Sight::Texts(), Contains(label));
+    // One consistent position is saved, which a relaunch comes back to.
+    EXPECT_EQ(SavedLevel(), first);
+    EXPECT_EQ(Preferences::GetString(SaveKeys::kLevelLabel), label);
+    EXPECT_EQ(Preferences::GetInt(SaveKeys::kSceneIndex), Service<Scenes>().ActiveIndex());
+  }
 }
 
 TEST_F(LevelLoopTest, ThePickedHardLevelIsFreeOnceAndPaysMore) {

@@ -44,6 +44,27 @@ TEST_F(TabsTest, OneMenuIsOpenAtATimeAndReportsHowLong) {
                           "MenuOpened:Guns"));
 }
 
+TEST_F(TabsTest, TheHousesTutorialComesOnceOnTheLevelThatOpensThem) {
+  SaveAtLevel(13);
+  Launch();
+  Tap("Story/Continue");  // the chapter's story comes first
+  Tap("Story/Continue");
+  ASSERT_TRUE(Sight::Pressable("TabTutorial"));
+  EXPECT_LT(glm::distance(Sight::Shown("TabTutorial")->Position(),
+                          Sight::Shown("HousesTab/tab-houses")->Position()),
+            30);
+  EXPECT_FALSE(Sight::Pressable("Front/Battle"));
+  Snapshot("tutorial-houses");
+  Tap("TabTutorial");
+  EXPECT_TRUE(Sight::Shown("HousesPage"));
+  Snapshot("tutorial-houses-done");
+  while (Sight::Pressable("TabTutorial")) Tap("TabTutorial");  // and on into the first house
+
+  Launch();
+  EXPECT_FALSE(Sight::Shown("TabTutorial"));
+  EXPECT_TRUE(Sight::Pressable("Front/Battle"));
+}
+
 TEST_F(TabsTest, AGiftPaysThreeTimesAndThenCoolsDownAlsoWhileTheGameIsClosed) {
   SaveAtLevel(8);
   Preferences::SetString("DailyBonusShopMoney", "damaged");

@@ -116,6 +116,24 @@ TEST_F(RemoteSettingsTest, AnAnswerBeforeTheStartStepKeepsItsValuesButLosesItsJs
   EXPECT_EQ(&Remote(), &remote);
 }
 
+TEST_F(RemoteSettingsTest, ALaterCopyLeavesTheAppliedListsAlone) {
+  auto& rifle = CreateAsset<WeaponData>("Rifle");
+  rifle.weaponName = "Riffle Gold";
+  const auto pointAtRifle = [&](OstraRemoteConfigManager& remote) {
+    remote._weaponDataCenter = CreateAsset<WeaponDataCenter>("Weapons");
+    remote._weaponDataCenter->weaponData = {rifle};
+  };
+  auto& remote = StartManager(pointAtRifle);
+  RemoteSettings::InitializeWith(R"({"S_WEAPONSPRICELIST": {"AllWeapons": [{"name": "Riffle Gold",
+      "Price": 999, "MaxUpgradeLevel": 3}]}, "I_FIRST_HAT_LEVEL": 9})");
+  const Ref copy = Make<OstraRemoteConfigManager>(pointAtRifle);
+  RunFrames(2);
+  EXPECT_FALSE(copy);
+  EXPECT_EQ(&Remote(), &remote);
+  EXPECT_EQ(std::pair(rifle._Price, rifle.MaxUpgradeLevel), std::pair(999, 3));
+  EXPECT_EQ(remote.first_hat_level, 9);
+}
+
 TEST_F(RemoteSettingsTest, ThePlacementModeFollowsTheLevelUnlessThatIsSwitchedOff) {
   auto& remote = StartManagerWith(R"({"I_IS_TRIGGER": 2})");
   remote.saveLoadManager = Make<SaveLoadManager>();

@@ -63,6 +63,16 @@ TEST_F(Health, EachDeathIsRaisedOnceEvenWhenItsListenerDoesMoreDamage) {
   EXPECT_THAT(journal, ElementsAre("dead", "dead"));
 }
 
+// With no room between the two ends, the share of health is taken as none rather than divided by zero.
+TEST_F(Health, AHealthWithoutRangeIsDeadAndShowsAnEmptyBar) {
+  health.Max = health.Min = 0;
+  Record(health.Dead, "dead");
+  RecordValue(health.GetCurrentHealthNormalized, "share");
+  health.HealthDecrease(1);
+  EXPECT_THAT(journal, ElementsAre("share 0", "dead"));
+  EXPECT_EQ(health.Bar01->FillAmount(), 0);
+}
+
 TEST_F(Health, TheSecondBarHoldsAndThenCatchesUp) {
   health.HealthDecrease(40);
   RunSeconds(0.35f);

@@ -12,12 +12,14 @@ bool CloseWhatIsInTheWay(Bot& bot) { return bot.Press({"Close"}); }
 constexpr bool (*kHabits[])(Bot&) = {
     SitThroughAds,  //
     ReadCards,
+    RunTimeRace,
     FightDuel,  //
     AnswerPreLevelWindows,
     FollowTabTutorial,
     ChooseBoosters,
     AnswerOffers,
     AnswerCharacterOffer,
+    LookAtTrail,
     ClaimWinnings,
     OpenChests,
     RecoverFromFail,
@@ -26,7 +28,9 @@ constexpr bool (*kHabits[])(Bot&) = {
     CloseWhatIsInTheWay,
     CollectGifts,
     TendGuns,
+    VisitHouses,
     UpgradeCharacter,
+    VisitLeague,
     TendHouse,
     StartBattle,
 };

@@ -23,9 +23,16 @@ bool Fight(Bot& bot);
 bool OpenChests(Bot& bot);
 // A house scene: mend it, defend it, take its prize, and go back.
 bool TendHouse(Bot& bot);
+// Joins each race offered, claims its result and now and then looks at the standings.
+bool RunTimeRace(Bot& bot);
+// The houses tab: keys into a card, then into a house with work to do. The trail map, now and then.
+bool VisitHouses(Bot& bot);
+bool LookAtTrail(Bot& bot);
 bool FightDuel(Bot& bot);
 // The story card and the tutorial windows.
 bool ReadCards(Bot& bot);
 // The character screen as the win or fail screen offers it, and as an errand at home.
 bool AnswerCharacterOffer(Bot& bot);
 bool UpgradeCharacter(Bot& bot);
+// Now and then he looks at his league, and claims what it offers.
+bool VisitLeague(Bot& bot);

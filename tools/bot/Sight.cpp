@@ -38,12 +38,15 @@ std::pair<int, int> HeightOf(const SceneObject& screen) {
 
 std::optional<Vec2> PointOf(const UiControl& control) {
   const auto& interface = Service<Interface>();
-  // Through its canvas, which may stand in the world.
-  const Canvas& canvas = *control.Object().FindInParents<Canvas>();
-  const Mat4 toPlane = canvas.ElementToPlane(control.Object());
-  const Area area = control.Rect().LocalArea();
+  if (const Canvas* canvas = control.Object().FindInParents<Canvas>(); canvas && canvas->inWorld) {
+    const Vec2 point = interface.ScreenPointOf(control.Object());
+    const bool reached =
+        Area{{}, interface.ScreenSize()}.Contains(point) && interface.HitAt(point).control.Get() == &control;
+    return reached ? std::optional{point} : std::nullopt;
+  }
+  const Area area = control.Rect().WorldArea();
   for (const Vec2& spot : kSpots) {
-    const Vec2 point = canvas.PlaneToScreen(Vec2{toPlane * Vec4{area.At(spot), 0, 1}});
+    const Vec2 point = interface.CanvasToScreen(area.At(spot));
     if (!Area{{}, interface.ScreenSize()}.Contains(point)) continue;
     if (interface.HitAt(point).control.Get() == &control) return point;
   }

@@ -1,0 +1,16 @@
+// The map at the top of the houses page.
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Ref.h"
+
+class HouseButton;
+class SceneFrame;
+class SceneObject;
+
+// Twelve regions in a winding row, one for each chapter of the level run; the houses stand in the regions
+// of the chapters in which they open.
+inline constexpr int kMapRegions = 12;
+
+void AddHousesMap(const SceneFrame& frame, SceneObject& page, const std::vector<Ref<HouseButton>>& cards);

@@ -1,0 +1,292 @@
+#include "content/saga/SagaMapScreen.h"
+
+#include <array>
+
+#include "battle/props/FollowObject.h"
+#include "content/models/Prop.h"
+#include "content/scenes/SceneFrame.h"
+#include "content/shapes/Shapes.h"
+#include "content/ui/Kit.h"
+#include "core/flow/SaveLoadManager.h"
+#include "levelflow/results/UnlockController.h"
+#include "meta/saga/SagaMap.h"
+#include "platform/camera/Spline.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Stage.h"
+#include "platform/scene/ObjectTemplate.h"
+#include "platform/scene/Service.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiPart.h"
+#include "toolkit/events/StepRelays.h"
+
+namespace {
+
+using namespace palette;
+
+// High above the level, so that nothing of it shows behind the map.
+constexpr Vec3 kMapPlace{0, 600, 0};
+// The areas follow each other away from the camera, twelve stops each, one for each level scene.
+constexpr int kAreas = 3;
+constexpr int kStopsInArea = 12;
+constexpr Vec2 kAreaSize{13, 30};
+constexpr float kAreaPitch = 33;
+constexpr float kStopHeight = 1;
+constexpr float kGroundTop = 0.3f;  // of an area
+constexpr float kUnderStop = kGroundTop - kStopHeight;
+constexpr Vec3 kCameraOffset{0, 40, -21};
+constexpr float kCameraPitch = 62;
+constexpr float kWideFov = 60;  // where the zoom starts
+
+constexpr std::array<Color, kAreas> kAreaGround{kSand, kPaleRock, kSage};
+
+// Puts a 3D canvas where its object is, turned to the map's camera.
+Canvas& AddSign(SceneObject& object, float size) {
+  return object.Add<Canvas>(WorldPlacement{.size = Vec2{size}, .metresPerUnit = 0.011f});
+}
+
+void BuildStopButton(SceneObject& stop) {
+  AddSign(stop, 170);
+  stop.Add<SagaMapButton>();
+  UiButton& button = kit::BareButton(stop, "Button", {}, Vec2{170});
+  const BoxStyle face{.color = theme::kParchment,
+                      .radius = BoxStyle::kRound,
+                      .border = 10,
+                      .borderColor = theme::kDarkLeather};
+  button.Object().Add<UiImage>(face);
+}
+
+// A little towards the camera, so that it lies over the stop's face.
+void BuildStopNumber(SceneObject& number) {
+  SceneObject& sign = number.AddChild("Sign", {0, 0.05f, -0.1f});
+  AddSign(sign, 150);
+  kit::Value(sign, "Number", {0, 4}, {120, 90}, kit::Dark(64));
+}
+
+void BuildReachedMark(SceneObject& mark) {
+  Shape ring = shapes::Hoop(0.95f, 0.18f, 0.12f, kGold, 16);
+  mark.AddChild("Ring", {0, kUnderStop + 0.02f, 0}).Add<MeshRenderer>(ring.ToMesh());
+}
+
+void BuildLockMark(SceneObject& mark) {
+  Shape plate = shapes::Cylinder(0.85f, 0.1f, kStone, 12);
+  mark.AddChild("Plate", {0, kUnderStop + 0.02f, 0}).Add<MeshRenderer>(plate.ToMesh());
+  SceneObject& sign = mark.AddChild("Sign", {0.75f, 0.7f, -0.2f});
+  AddSign(sign, 80);
+  kit::Icon(sign, "lock", {}, 70);
+}
+
+void BuildCurrentMark(SceneObject& mark) {
+  Shape flag = shapes::Rod({0, 0, 0}, {0, 2.6f, 0}, 0.05f, 0.04f, kDarkTimber);
+  flag += shapes::Extrusion({{0, 0}, {-1.1f, -0.35f}, {0, -0.7f}}, 0.04f, kRed).Move(-0.05f, 2.55f, 0);
+  SceneObject& pole = mark.AddChild("Flag", {-0.8f, kUnderStop, 0.4f});
+  pole.Add<MeshRenderer>(flag.ToMesh(), Material{.glow = 0.15f});
+  SceneObject& ring = mark.AddChild("Glow", {0, kUnderStop + 0.05f, 0});
+  ring.Add<MeshRenderer>(shapes::Disc(1.3f, kLamplight, 16).ToMesh(),
+                         Material{.color = {1, 1, 1, 0.6f}, .glow = 0.8f, .haze = 0});
+}
+
+void BuildDecoration(SceneObject& decoration) {
+  SceneObject& sign = decoration.AddChild("Sign", {1.2f, 0, 0});
+  AddSign(sign, 90);
+  kit::Image(sign, "Picture", nullptr, {}, Vec2{80});
+}
+
+struct SagaTemplates {
+  explicit SagaTemplates(const Catalog&) {}
+
+  Ref<ObjectTemplate> button = CreateTemplate("SagaStop", BuildStopButton);
+  Ref<ObjectTemplate> number = CreateTemplate("SagaNumber", BuildStopNumber);
+  Ref<ObjectTemplate> reached = CreateTemplate("SagaReached", BuildReachedMark);
+  Ref<ObjectTemplate> locked = CreateTemplate("SagaLocked", BuildLockMark);
+  Ref<ObjectTemplate> current = CreateTemplate("SagaCurrent", BuildCurrentMark);
+  Ref<ObjectTemplate> decoration = CreateTemplate("SagaDecoration", BuildDecoration);
+};
+
+// Draws the spline as a ribbon of beams just above the ground.
+class PathLine : public Component {
+ public:
+  Ref<Spline> spline;
+  Color color = kLeather;
+
+ private:
+  void OnWake() override { spline->Changed.Add(*this, &PathLine::Redraw); }
+
+  void Redraw() {
+    const std::vector<Vec3> points = spline->Sample(8);
+    Shape line;
+    const Vec3 origin = Object().Position();
+    for (size_t i = 1; i < points.size(); ++i) {
+      const Vec3 down{0, -kUnderStop - 0.06f, 0};
+      line += shapes::Beam(points[i - 1] - origin - down, points[i] - origin - down, 0.28f, color);
+    }
+    Object().Get<MeshRenderer>().mesh = line.faces.empty() ? nullptr : line.ToMesh();
+  }
+};
+
+// Takes the screen while the map is open: the map's camera in place of the level's, and none of the level's
+// interface in the way of its stops.
+class SagaMapView : public Component {
+ public:
+  Ref<Camera> mapCamera;
+  std::vector<Ref<SceneObject>> layersToHide;
+
+ private:
+  void OnEnable() override {
+    for (Camera* camera : std::vector<Camera*>{Service<Stage>().cameras}) {
+      if (camera == mapCamera.Get() || camera->Object().tag != "MainCamera") continue;
+      _levelCameras.push_back(*camera);
+      camera->SetEnabled(false);
+    }
+    for (const Ref<SceneObject>& layer : layersToHide) {
+      auto& group = layer->GetOrAdd<UiGroup>();
+      group.alpha = 0;
+      group.catchesTouches = false;
+    }
+  }
+
+  void OnDisable() override {
+    for (const Ref<Camera>& camera : std::exchange(_levelCameras, {})) {
+      if (camera) camera->SetEnabled(true);
+    }
+    for (const Ref<SceneObject>& layer : layersToHide) {
+      if (auto* group = layer->Find<UiGroup>()) {
+        group->alpha = 1;
+        group->catchesTouches = true;
+      }
+    }
+  }
+
+  std::vector<Ref<Camera>> _levelCameras;
+};
+
+// The stops wind from side to side up the area.
+Vec3 StopPlace(int stop) {
+  const float along = (stop + 0.5f) / kStopsInArea;
+  const float side = std::sin(along * 3 * kPi) * 3.6f;
+  return {side, kStopHeight, (along - 0.5f) * (kAreaSize.y - 3)};
+}
+
+void AddScenery(SceneObject& area, int index) {
+  struct Piece {
+    const char* prop;
+    Vec3 place;
+    float yaw, scale;
+  };
+  const std::array<Piece, 7> pieces{{{"saguaro", {-5.6f, 0, -9}, 20, 0.6f},
+                                     {"pricklyPear", {5.5f, 0, -4}, 0, 0.8f},
+                                     {"rock", {-5.8f, 0, 3}, 40, 0.7f},
+                                     {"saguaro", {5.9f, 0, 8}, 70, 0.5f},
+                                     {"hoodoo", {-6, 0, 11}, 0, 0.35f},
+                                     {"agave", {5.2f, 0, 13}, 0, 0.9f},
+                                     {index == kAreas - 1 ? "sheriff" : "saloon", {0, 0, 15.5f}, 180, 0.3f}}};
+  for (const Piece& piece : pieces) {
+    SceneObject& object = area.AddChild(piece.prop, {piece.place.x, kGroundTop, piece.place.z});
+    object.SetLocalEuler({0, piece.yaw, 0});
+    object.SetLocalScale(piece.scale);
+    object.Add<MeshRenderer>(PropMesh(piece.prop));
+  }
+}
+
+SagaMapStates& AddArea(SceneObject& map, int index) {
+  SceneObject& area = map.AddChild("Area" + std::to_string(index + 1), {0, 0, index * kAreaPitch});
+  const Shape ground = shapes::BevelBox({kAreaSize.x, 0.6f, kAreaSize.y}, 0.3f, kAreaGround[index]);
+  // Faded until it is the current one.
+  area.Add<MeshRenderer>(ground.ToMesh(), Material{.wash = Color::Hex(0xF4E3BF, 0.45f)});
+  AddScenery(area, index);
+
+  auto& states = area.Add<SagaMapStates>();
+  states._centerPoint = area.AddChild("Centre", {0, 0, -2});
+  states.Fov = 41;
+  for (int stop = 0; stop < kStopsInArea; ++stop) {
+    states._points.push_back(
+        area.AddChild("Stop" + std::to_string(index * kStopsInArea + stop + 1), StopPlace(stop)));
+  }
+  return states;
+}
+
+SceneObject& AddLand(SceneObject& map) {
+  SceneObject& land = map.AddChild("Land", {0, -0.35f, kAreaPitch});
+  Shape plain = shapes::Box({80, 0.3f, 140}, kDirt);
+  for (int i = 0; i < 8; ++i) {
+    const float side = i % 2 == 0 ? -1.f : 1.f;
+    plain += shapes::Rock({5, 3 + i % 3, 6}, kRock, i).Move(side * (14 + i % 3 * 3), 1, i * 14.f - 50);
+  }
+  land.Add<MeshRenderer>(plain.ToMesh());
+  return land;
+}
+
+Camera& AddCamera(SceneObject& map, SagaMap& saga) {
+  SceneObject& follow = map.AddChild("CameraPoint");
+  saga.CameraFollowPoint = follow;
+  SceneObject& eye = map.AddChild("MapCamera", kCameraOffset);
+  eye.SetEuler({kCameraPitch, 0, 0});
+  auto& camera = eye.Add<Camera>();
+  camera.fieldOfView = kWideFov;
+  camera.priority = 10;
+  camera.background = Color::Hex(0x7FC1DD);
+  auto& trail = eye.Add<FollowObject>();
+  trail.targetObject = follow;
+  trail.offset = kCameraOffset;
+  trail.followSpeed = Vec3{0.5f};
+  return camera;
+}
+
+void AddOverlay(SceneObject& screen, UnlockController& unlock) {
+  kit::Banner(screen, "saga.title", {0, 975}, 640);
+  kit::Button(screen, "Back", "saga.back", {0, -1060}, kit::Tone::Brown, {480, 170})
+      .Clicked.Wire(unlock, [&unlock] {
+        unlock.SagaMap->SetActive(false);
+        unlock.MapObject->SetActive(false);
+      });
+}
+
+}  // namespace
+
+void AddSagaMap(const SceneFrame& frame) {
+  const auto& templates = frame.catalog.Get<SagaTemplates>();
+  auto& unlock = frame.Manager<UnlockController>();
+
+  SceneObject& map = frame.root.AddChild("SagaMapWorld", kMapPlace);
+  map.SetActive(false);
+  SceneObject& screen = kit::Screen(frame.Layer(UiLayer::Windows), "SagaMap");
+  screen.SetActive(false);
+  unlock.MapObject = map;
+  unlock.SagaMap = screen;
+
+  auto& saga = screen.Add<SagaMap>();
+  saga._saveLoadManager = frame.Manager<SaveLoadManager>();
+  saga.Buttons = templates.button;
+  saga._text = templates.number;
+  saga.SagaMapCircle = templates.reached;
+  saga.SagaMapLock = templates.locked;
+  saga._CurrentNextScene = templates.current;
+  saga.ImagesAroundMission = templates.decoration;
+  saga.ImagesSpriteAroundMission = {Sprite::Named("cactus"), Sprite::Named("horseshoe")};
+  saga._DarkMat = Material{};
+  saga.CameraMoveSpeed = 2;
+
+  AddLand(map);
+  for (int area = 0; area < kAreas; ++area) saga.States.push_back(AddArea(map, area));
+  SceneObject& path = map.AddChild("Path");
+  saga._splineComputer = path.Add<Spline>();
+  path.Add<MeshRenderer>();
+  path.Add<PathLine>().spline = saga._splineComputer;
+
+  auto& view = map.Add<SagaMapView>();
+  view.mapCamera = saga.mapCamera = AddCamera(map, saga);
+  view.mapCamera->Object().tag = "MainCamera";
+  for (UiLayer layer : {UiLayer::Battle, UiLayer::Home, UiLayer::Results}) {
+    view.layersToHide.push_back(frame.Layer(layer));
+  }
+  AddOverlay(screen, unlock);
+
+  // Beside the win screen's next button, and shown with it.
+  SceneObject& next = *unlock._NextButton;
+  UiButton& button = kit::IconButton(*next.Parent(), "SagaMapButton", "map",
+                                     Vec2{next.LocalPosition()} + Vec2{420, 0}, kit::Tone::Brown, 170);
+  button.Clicked.Wire(unlock, &UnlockController::OpenMap);
+  button.Object().SetActive(false);
+  next.Add<OnEnableEvent>().OnEnableEvents.Wire(button.Object(), &SceneObject::SetActive, true);
+  next.Add<OnDisableEvent>().OnDisableEvents.Wire(button.Object(), &SceneObject::SetActive, false);
+}

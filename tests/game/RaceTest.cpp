@@ -1,0 +1,117 @@
+#include "meta/race/TimeRaceManager.h"
+
+#include "platform/services/AdService.h"
+#include "platform/services/ServiceLog.h"
+#include "platform/services/WallClock.h"
+#include "tests/game/GameTest.h"
+
+using namespace OstraGames::Internal::MetaSystems;
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+namespace {
+
+class RaceTest : public GameTest {
+ protected:
+  // A race of two levels, offered from the first race level.
+  void LaunchRacing() {
+    remoteSettings =
+        R"({"B_TIMERACE_ENABLED": true, "I_TIMERACE_START_LEVEL": 1, "I_TIMERACE_TOTAL_LEVEL": 2})";
+    SaveAtLevel(3);
+    Launch();
+    bot.style = PlayStyle::Careless;
+  }
+
+  static std::string State() { return Preferences::GetString(TimeRaceKeys::kState); }
+
+  void JoinRace() {
+    ASSERT_TRUE(bot.PlayUntil([] { return Sight::Pressable("RacePanel/Ready/Continue") != nullptr; }));
+    EXPECT_EQ(State(), "Ready");
+    EXPECT_THAT(Sight::Texts(), Contains("Win 2 levels before the clock runs out!"));
+    EXPECT_THAT(Sight::Texts(), Contains("20m 0s"));
+    Snapshot("race-ready");
+    EXPECT_THAT(Sight::ClippedTexts(), IsEmpty());
+    Tap("RacePanel/Ready/Continue");
+    EXPECT_EQ(State(), "Ongoing");
+  }
+
+  int Money() const { return Preferences::GetInt(SaveKeys::kMoney); }
+};
+
+TEST_F(RaceTest, ARaceIsJoinedFollowedAndWonAndItsPrizeDoubledByAVideo) {
+  LaunchRacing();
+  EXPECT_FALSE(Sight::Shown("LeftColumn/Race"));
+  JoinRace();
+
+  ASSERT_TRUE(bot.PlayUntil([] { return Sight::Pressable("LeftColumn/Race") != nullptr; }));
+  Snapshot("race-button");
+  Tap("LeftColumn/Race");
+  Snapshot("race-ongoing");
+  EXPECT_THAT(Sight::Texts(), Contains("0/2"));
+  Tap("RacePanel/Ready/Continue");
+  EXPECT_FALSE(Sight::Shown("RacePanel/Sheet"));
+
+  ASSERT_TRUE(bot.PlayUntil([] { return Sight::Shown("WinScreen/RaceProgress/RaceRow") != nullptr; }));
+  hands.Wait(1.5f);
+  Snapshot("race-progress");
+  EXPECT_THAT(Sight::Texts(), Contains("1/2"));
+
+  ASSERT_TRUE(bot.PlayUntil([] { return Sight::Pressable("RacePanel/Claims/Claim") != nullptr; }));
+  hands.Wait(1.5f);
+  Snapshot("race-won");
+  EXPECT_THAT(Sight::ClippedTexts(), IsEmpty());
+  EXPECT_THAT(Sight::Texts(), Contains("You won the race!"));
+  EXPECT_THAT(Sight::Texts(), Contains("x500"));
+  EXPECT_EQ(State(), "Waiting");
+  EXPECT_THAT(ServiceLog::Names("package"), Contains("suggested"));
+  const int money = Money();
+  AdService::Get().ScriptEnding(VideoEnding::Paid);
+  Tap("RacePanel/Claims/ClaimDouble");
+  Snapshot("race-prize");
+  hands.Wait(1);
+  EXPECT_EQ(Money(), money + 1000);
+  EXPECT_FALSE(Sight::Pressable("RacePanel/Claims/Claim"));
+  EXPECT_THAT(ServiceLog::Names("package"), Contains("triggered"));
+
+  // The next race comes a race level after the one that showed the result, and pays nothing before it ends.
+  ASSERT_TRUE(bot.PlayUntil([] { return Sight::Pressable("RacePanel/Ready/Continue") != nullptr; }));
+  EXPECT_EQ(Preferences::GetInt(TimeRaceKeys::kNextRaceAtLevel), 4);
+  EXPECT_EQ(Preferences::GetInt("TimeRace_Sample_Level"), 4);
+}
+
+TEST_F(RaceTest, ARaceRunsOnWhileTheGameIsClosedAndIsLostWhenItsTimeRunsOut) {
+  LaunchRacing();
+  JoinRace();
+  ASSERT_TRUE(bot.PlayUntil([] { return Sight::Pressable("LeftColumn/Race") != nullptr; }));
+
+  WallClock::Advance(12min);
+  Launch();
+  Tap("LeftColumn/Race");
+  Snapshot("race-after-a-break");
+  EXPECT_THAT(Sight::Texts(), Contains(StartsWith("7m ")));
+  Tap("RacePanel/Ready/Continue");
+
+  WallClock::Advance(-1h);  // a clock set back
+  Launch();
+  EXPECT_GE(Preferences::GetInt(TimeRaceKeys::kTimeElapsed), 12 * 60);
+  EXPECT_LT(Preferences::GetInt(TimeRaceKeys::kTimeElapsed), 13 * 60);
+
+  WallClock::Advance(30min);
+  Launch();
+  EXPECT_EQ(State(), "Lost");
+  EXPECT_FALSE(Sight::Shown("LeftColumn/Race"));
+  const int money = Money();
+  ASSERT_TRUE(bot.PlayUntil([] { return Sight::Pressable("RacePanel/Claims/Claim") != nullptr; }));
+  hands.Wait(1.5f);
+  Snapshot("race-lost");
+  EXPECT_THAT(Sight::Texts(), Contains("Time is up!"));
+  EXPECT_THAT(Sight::Texts(), Contains("0m 0s"));
+  EXPECT_THAT(Sight::Texts(), Contains("x0"));
+  Tap("RacePanel/Claims/Claim");
+  EXPECT_EQ(State(), "Waiting");
+  EXPECT_LE(Money() - money, 400) << "the level's own earnings only";
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// The trail map, opened from the win screen.
+#include "core/flow/MenuController.h"
+#include "meta/saga/SagaMap.h"
+#include "platform/camera/Spline.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Scenes.h"
+#include "tests/game/GameTest.h"
+
+namespace {
+
+class SagaMapTest : public GameTest {
+ protected:
+  // Wins that level and opens the map beside the next button.
+  void OpenAfterWinning(int level) {
+    SaveAtLevel(level);
+    Launch();
+    bot.style = PlayStyle::Careless;
+    ASSERT_TRUE(bot.PlayUntil([] { return Sight::Pressable("WinScreen/SagaMapButton") != nullptr; }));
+    Tap("WinScreen/SagaMapButton");
+    hands.Wait(2.5f);  // the zoom
+  }
+
+  // Whether a copy of that template stands on the stop.
+  static bool Has(int stop, std::string_view mark) {
+    for (const SagaMapStates* area : FindAllInScene<SagaMapStates>()) {
+      for (const Ref<SceneObject>& point : area->_points) {
+        if (point->name != "Stop" + std::to_string(stop)) continue;
+        for (int i = 0; i < point->ChildCount(); ++i) {
+          if (point->Child(i).name == mark) return true;
+        }
+      }
+    }
+    return false;
+  }
+};
+
+TEST_F(SagaMapTest, ShowsTheAreasUpToTheCurrentStopAndLeadsBackToTheWinScreen) {
+  OpenAfterWinning(5);
+  Snapshot("saga-map");
+  for (int stop = 1; stop <= 12; ++stop) {
+    SCOPED_TRACE(stop);
+    EXPECT_TRUE(Sight::Pressable("Stop" + std::to_string(stop) + "/SagaStop/Button"));
+    EXPECT_EQ(Has(stop, "SagaReached"), stop <= 6);
+    EXPECT_EQ(Has(stop, "SagaLocked"), stop > 6);
+    EXPECT_EQ(Has(stop, "SagaCurrent"), stop == 6);
+  }
+  EXPECT_FALSE(Has(13, "SagaStop")) << "the second area waits";
+  EXPECT_THAT(GetInScene<Spline>().Points(), testing::SizeIs(6));
+  EXPECT_FLOAT_EQ(GetInScene<SagaMap>().mapCamera->fieldOfView, 41);
+  EXPECT_FALSE(Sight::Pressable("Next")) << "the win screen is out of the way";
+  EXPECT_THAT(Sight::ClippedTexts(), testing::IsEmpty());
+
+  Tap("SagaMap/Back");
+  EXPECT_TRUE(Sight::Pressable("WinScreen/Next"));
+  EXPECT_NE(Camera::Main(), GetInScene<SagaMap>(Inactive::Include).mapCamera.Get());
+
+  Tap("WinScreen/SagaMapButton");
+  Tap("Stop3/SagaStop/Button");
+  AwaitSceneChange();
+  EXPECT_EQ(Service<Scenes>().ActiveName(), "Level03");
+}
+
+TEST_F(SagaMapTest, TheNextAreaIsBuiltOnceTheCurrentStopLiesInIt) {
+  OpenAfterWinning(12);
+  Snapshot("saga-map-second-area");
+  EXPECT_TRUE(Has(13, "SagaCurrent"));
+  EXPECT_TRUE(Has(24, "SagaLocked"));
+  EXPECT_FALSE(Has(25, "SagaStop"));
+  const SagaMap& saga = GetInScene<SagaMap>();
+  EXPECT_EQ(saga.CameraFollowPoint->Position(), saga.States[1]->_centerPoint->Position());
+}
+
+TEST_F(SagaMapTest, AStopThatIsNoLevelSceneLoadsNothing) {
+  SaveAtLevel(3);
+  Launch();
+  const int pastTheLevels = GetInScene<MenuController>().MaxRandomScene + 1;
+  ASSERT_TRUE(Service<Scenes>().Has(pastTheLevels));
+  auto& stop = Make<SagaMapButton>([&](SagaMapButton& it) { it.SceneIndex = pastTheLevels; });
+  stop.ChangeScene();
+  RunFrames(3);
+  EXPECT_EQ(Service<Scenes>().ActiveName(), "Level03");
+}
+
+}  // namespace
