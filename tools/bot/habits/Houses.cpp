@@ -36,6 +36,7 @@ bool TendHouse(Bot& bot) {
   if (!FindInScene<HouseController>() || !Sight::Pressable("House/Back")) return false;
   if (bot.Press({"Prize/Take"}) || Mend(bot) || GetHammers(bot)) return true;
   if (bot.Press({"Battles/Defend"}) || bot.WatchVideo("Battles/DefendNow")) return true;
-  // Nothing more to do here today.
+  // Nothing more to do here today: a battle that is cooling down, and no video to skip the wait.
+  bot.DoneAtThisLevel("house " + GetInScene<HouseController>().HouseName);
   return bot.Press({"House/Back"});
 }
