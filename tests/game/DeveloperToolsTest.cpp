@@ -43,11 +43,47 @@ TEST_F(DeveloperTools, TenSlowSamplesLowerTheQualityAndAFastOneRestoresIt) {
     for (float time = 0; time < seconds; time += 1 / framesPerSecond) runtime->RunFrame(1 / framesPerSecond);
     return Service<Display>().ActiveQuality().resolution;
   };
+  runtime->HoldGameTime(true);  // as under an ad
+  EXPECT_EQ(runAt(5, 10), kHighQuality.resolution);
+  runtime->HoldGameTime(false);
   EXPECT_EQ(runAt(21.6f, 10), kHighQuality.resolution);
   EXPECT_EQ(runAt(20, 4), kHighQuality.resolution);
   EXPECT_EQ(runAt(60, 2), kHighQuality.resolution);
   EXPECT_EQ(runAt(20, 4), kLowQuality.resolution);
   EXPECT_EQ(runAt(60, 1), kHighQuality.resolution);
+}
+
+// Plays on until so many more levels are won and left, and tells whether the rate prompt showed meanwhile.
+bool RatePromptShowsWithin(Bot& bot, int wins) {
+  const int until = Preferences::GetInt(SaveKeys::kLevelNumber) + wins;
+  std::optional<Ref<SceneObject>> wonIn;  // empty again once that scene is gone
+  bool shown = false;
+  EXPECT_TRUE(bot.PlayUntil([&] {
+    shown = shown || Sight::Shown("RatePrompt");
+    if (!wonIn && Preferences::GetInt(SaveKeys::kLevelNumber) == until) wonIn = FindTagged("LevelPrefab");
+    return shown || (wonIn && !*wonIn);
+  }));
+  return shown;
+}
+
+TEST_F(DeveloperTools, TheRatePromptComesAfterTheFifthWinOfARunUntilItIsDismissed) {
+  SaveAtLevel(2);
+  Launch();
+  EXPECT_FALSE(RatePromptShowsWithin(bot, 4));
+  EXPECT_TRUE(RatePromptShowsWithin(bot, 1));
+  hands.Wait(1);
+  Snapshot("rate-prompt");
+  Tap("RatePrompt/Rate");
+  EXPECT_FALSE(Sight::Shown("RatePrompt"));
+  EXPECT_EQ(Preferences::GetInt("Rate"), 0);
+  EXPECT_FALSE(RatePromptShowsWithin(bot, 2)) << "once in a run";
+
+  Launch();
+  EXPECT_TRUE(RatePromptShowsWithin(bot, 5)) << "rating is not dismissing";
+  Tap("RatePrompt/Close");
+  EXPECT_EQ(Preferences::GetInt("Rate"), 1);
+  Launch();
+  EXPECT_FALSE(RatePromptShowsWithin(bot, 6));
 }
 
 class ShootingRange : public DeveloperTools {
