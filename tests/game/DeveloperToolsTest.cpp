@@ -121,10 +121,10 @@ class ShootingRange : public DeveloperTools {
   }
 
   // By the keys alone; he keeps facing +Z.
-  void WalkTo(Vec3 place) {
+  void WalkTo(Vec3 place, float near = 0.3f) {
     for (int step = 0; step < 200; ++step) {
       const Vec3 way = Flattened(place - GetTagged("Player").Position());
-      if (glm::length(way) < 0.3f) return;
+      if (glm::length(way) < near) return;
       const bool sideways = std::abs(way.x) > std::abs(way.z);
       Hold(sideways ? (way.x > 0 ? Control::D : Control::A) : (way.z > 0 ? Control::W : Control::S), 0.1f);
       RunSeconds(0.2f);
@@ -132,9 +132,14 @@ class ShootingRange : public DeveloperTools {
     FAIL() << "he never got there";
   }
 
+  // Up the aisle between the two rows of stands, and up to the stand.
   void TakeGun(int id) {
     for (const GunAtDisplay* stand : FindAllInScene<GunAtDisplay>()) {
-      if (stand->gunID == id) WalkTo(stand->Object().Position());
+      if (stand->gunID != id) continue;
+      const Vec3 place = stand->Object().Position();
+      WalkTo({0, 0, GetTagged("Player").Position().z});
+      WalkTo({0, 0, place.z});
+      WalkTo(place, 1);
     }
     Hold(Control::E, 0.1f);
     RunSeconds(1.5f);
