@@ -1,35 +1,42 @@
+#include "battle/player/PlayerController.h"
 #include "battle/sample/Bullet.h"
 #include "battle/sample/GunControlLegacy.h"
 #include "battle/sample/PlayerManager.h"
 #include "battle/sample/PlayerSyncLegacy.h"
 #include "battle/sample/Walker.h"
+#include "core/developer/DevelopmentBuildFps.h"
 #include "core/developer/PerformanceCheck.h"
 #include "platform/input/Input.h"
+#include "platform/math/Numbers.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/UiText.h"
 #include "tests/game/GameTest.h"
 
 namespace {
 
 class DeveloperTools : public GameTest {
  protected:
-  void LaunchDevelopmentBuild() {
+  void LaunchBuild(bool development) {
     SaveAtLevel(2);
     Launch();
-    Service<Display>().isDevelopmentBuild = true;
+    Service<Display>().isDevelopmentBuild = development;
     Service<Scenes>().Load(Service<Scenes>().ActiveIndex());
     AwaitSceneChange();
   }
 };
 
 TEST_F(DeveloperTools, TheOverlayShowsOnlyInADevelopmentBuild) {
-  Launch();
-  EXPECT_EQ(Sight::Shown("DeveloperOverlay") != nullptr, Service<Display>().isDevelopmentBuild);
+  LaunchBuild(false);
+  EXPECT_FALSE(Sight::Shown("DeveloperOverlay"));
+  EXPECT_EQ(GetInScene<DevelopmentBuildFps>(Inactive::Include).DebugButtonParent->ChildCount(), 0);
 
-  LaunchDevelopmentBuild();
+  LaunchBuild(true);
   Tap("DeveloperOverlay/Toggle");
   Tap("Exposure");
+  EXPECT_EQ(GetInScene<DevelopmentBuildFps>().ShotableTimerText->Text(),
+            ToText(GetInScene<PlayerController>()._shotableTime));
   Tap("Level 25");
   Snapshot("developer-overlay");
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kLevelNumber), 25);
@@ -89,7 +96,7 @@ TEST_F(DeveloperTools, TheRatePromptComesAfterTheFifthWinOfARunUntilItIsDismisse
 class ShootingRange : public DeveloperTools {
  protected:
   ShootingRange() {
-    LaunchDevelopmentBuild();
+    LaunchBuild(true);
     Tap("DeveloperOverlay/Toggle");
     hands.ScrollTo("Scenes/ShootingRange");
     Tap("Scenes/ShootingRange");
