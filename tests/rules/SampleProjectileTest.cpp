@@ -54,25 +54,20 @@ TEST_F(SampleProjectileTest, ABoardCostsOnePointAndConcreteTwoAgainInTheNextFram
   EXPECT_EQ(EffectsOn(concrete), 2);
 }
 
-TEST_F(SampleProjectileTest, AnInvisibleThingIsPushedButCostsNothingAndShowsNothing) {
-  SceneObject& crate = AddWall("Invisible");
-  auto& body = crate.Add<RigidBody>();
-  body.useGravity = false;
-  const Bullet& bullet = Fire(1);
-  RunToTheWall(bullet, 3);
-  EXPECT_GT(body.Velocity().z, 0);
-  EXPECT_EQ(bullet.hitCount, 0);
-  EXPECT_EQ(EffectsOn(crate), 0);
-}
-
-TEST_F(SampleProjectileTest, ThePlayerIsNeitherPushedNorCounted) {
-  SceneObject& player = AddWall("Player");
-  auto& body = player.Add<RigidBody>();
-  body.useGravity = false;
-  const Bullet& bullet = Fire(1);
-  RunToTheWall(bullet, 3);
-  EXPECT_EQ(body.Velocity(), Vec3{0});
-  EXPECT_EQ(bullet.hitCount, 0);
+TEST_F(SampleProjectileTest, NeitherAnInvisibleThingNorThePlayerCostsAPointAndOnlyTheFirstIsPushed) {
+  for (const auto& [tag, pushed] : {std::pair{"Invisible", true}, {"Player", false}}) {
+    SceneObject& wall = AddWall(tag);
+    auto& body = wall.Add<RigidBody>();
+    body.useGravity = false;
+    Bullet& bullet = Fire(1);
+    RunToTheWall(bullet, 3);
+    EXPECT_EQ(body.Velocity().z > 0, pushed) << tag;
+    EXPECT_EQ(bullet.hitCount, 0) << tag;
+    EXPECT_EQ(EffectsOn(wall), 0) << tag;
+    Destroy(wall);
+    Destroy(bullet.Object());
+    RunFrames();
+  }
 }
 
 }  // namespace
