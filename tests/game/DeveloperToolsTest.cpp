@@ -202,6 +202,20 @@ TEST_F(ShootingRange, HeNeitherFiresWhileReloadingOrRunningNorWithTheGunPutAway)
   EXPECT_TRUE(RunUntil([] { return HeldGun().CanFire(); }, 2));
 }
 
+TEST_F(ShootingRange, AShotgunPutAwayInItsCoolDownFiresAgainWhenItIsNextTaken) {
+  TakeGun(1);
+  Service<Input>().Press(Control::LeftMouse);
+  RunFrames(2);
+  Service<Input>().Release(Control::LeftMouse);
+  Service<Input>().Scroll(-1);
+  RunSeconds(1.5f);
+  Service<Input>().Scroll(1);
+  RunSeconds(1.5f);
+  ASSERT_EQ(PlayerManager::instance->equippedGun->gunID, 0);
+  TakeGun(1);
+  EXPECT_EQ(FireFor(0.3f), 10);
+}
+
 TEST_F(ShootingRange, HeTurnsWithTheMouseWalksWhereHeLooksAndJumps) {
   const SceneObject& player = GetTagged("Player");
   const Vec3 start = player.Position();
