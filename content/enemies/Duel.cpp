@@ -8,6 +8,7 @@
 #include "content/enemies/EnemyEffects.h"
 #include "content/enemies/Gunman.h"
 #include "content/figures/FigureClips.h"
+#include "content/league/LeagueTables.h"
 #include "content/models/Guns.h"
 #include "content/player/BodyPoser.h"
 #include "content/player/PlayerRig.h"
@@ -40,12 +41,11 @@ constexpr int kCameraPriority = 100;
 constexpr char kHurried[] = "Hurried";
 constexpr float kLeisurelyDraw = 0.525f;
 
+// Every league's rivals, so that the duel's opponent may turn up again in the player's table.
 struct Gunslingers {
-  explicit Gunslingers(const Catalog&) {
-    for (const char* name : {"Snake-Eye Sal", "Two-Bit Tom", "Lefty Malone", "Mad Dog Mercer",
-                             "Slim Calloway", "Buzzard Boone", "Quick Cal Reed", "Sidewinder Sam"}) {
-      profiles.emplace_back(CreateAsset<RankData>(name))->PlayerName = name;
-    }
+  explicit Gunslingers(const Catalog& catalog) {
+    for (const auto& league : catalog.Get<LeagueTables>().rivals)
+      profiles.insert(profiles.end(), league.begin(), league.end());
   }
 
   std::vector<Ref<RankData>> profiles;
