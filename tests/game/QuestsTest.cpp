@@ -2,6 +2,7 @@
 #include "meta/quests/DailyQuestManager.h"
 #include "meta/quests/DailyReward.h"
 #include "platform/services/AdService.h"
+#include "platform/services/ServiceLog.h"
 #include "platform/services/WallClock.h"
 #include "tests/game/GameTest.h"
 
@@ -178,6 +179,16 @@ TEST_F(QuestsTest, TheLoginStripMovesOnADayOnlyBetweenOneAndTwoDaysLater) {
         Preferences::GetInt(SaveKeys::kMoney) - money + Preferences::GetInt(SaveKeys::kStars) - stars;
     EXPECT_EQ(gained, (std::array{100, 5, 250, 10, 500, 20, 1500}[day - 1]));
   }
+}
+
+TEST_F(QuestsTest, TheBotClaimsTheDayAndTheQuestsThatWaitBeforeHeRidesOut) {
+  SaveAtLevel(kLevel);
+  SaveSet({12, 3, 60, 0});
+  Launch();
+  ServiceLog::Clear();
+  ASSERT_TRUE(bot.PlayUntil([&] { return bot.Wins() == 1; }));
+  EXPECT_TRUE(DailyReward::IsClaimed(1));
+  EXPECT_EQ(std::ranges::count(ServiceLog::Names("resource"), "DailyQuestMoney"), 2);
 }
 
 }  // namespace
