@@ -41,11 +41,15 @@ constexpr int kCameraPriority = 100;
 constexpr char kHurried[] = "Hurried";
 constexpr float kLeisurelyDraw = 0.525f;
 
-// Every league's rivals, so that the duel's opponent may turn up again in the player's table.
+// The league's rivals who go by a handle, so that the opponent may turn up again in the player's table. A
+// handle fits the man he always is; a given name might not.
 struct Gunslingers {
   explicit Gunslingers(const Catalog& catalog) {
-    for (const auto& league : catalog.Get<LeagueTables>().rivals)
-      profiles.insert(profiles.end(), league.begin(), league.end());
+    for (const auto& league : catalog.Get<LeagueTables>().rivals) {
+      for (const Ref<RankData>& rival : league) {
+        if (rival->PlayerName.find(' ') == std::string::npos) profiles.push_back(rival);
+      }
+    }
   }
 
   std::vector<Ref<RankData>> profiles;

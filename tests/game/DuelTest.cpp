@@ -87,6 +87,7 @@ TEST_F(DuelTest, TheCountdownLeadsToATimeOutThatALateDrawCannotUndo) {
 TEST_F(DuelTest, TheOpponentIsARivalFromTheLeagueUnderHisOwnFlag) {
   StartCountdown();
   ASSERT_TRUE(Sight::Shown("Duel/Opponent/Flag"));
+  Snapshot("duel-opponent");
   const std::string name = Sight::Shown("Duel/Opponent/Name")->Get<UiText>().Text();
   const Ref<Sprite> flag = Sight::Shown("Duel/Opponent/Flag")->Get<UiImage>().sprite;
   bool found = false;
