@@ -1,6 +1,7 @@
 // The daily quests and the seven-day login strip, played by touch on the home screen and across relaunches.
 #include "meta/quests/DailyQuestManager.h"
 #include "meta/quests/DailyReward.h"
+#include "meta/quests/QuestData.h"
 #include "platform/services/AdService.h"
 #include "platform/services/ServiceLog.h"
 #include "platform/services/WallClock.h"
@@ -101,6 +102,11 @@ TEST_F(QuestsTest, ASetLastsItsDayAcrossRelaunchesAndRunsOutEvenWithItsWindowOpe
   SaveAtLevel(kLevel);
   Launch();
   ASSERT_EQ(Manager().QuestTasks.size(), 4u);
+  // Each of the quests has found its row of the remote list by name.
+  ASSERT_EQ(Manager().QuestDatas.size(), 32u);
+  for (const Ref<QuestData>& quest : Manager().QuestDatas) {
+    EXPECT_TRUE(quest->TaskNumber > 0 && quest->Reward1 > 0 && quest->Reward2 > 0) << quest->name;
+  }
   RunSeconds(1.5f);
   EXPECT_TRUE(Sight::Shown("Quests/alert")) << "a new set";
   OpenQuests();
