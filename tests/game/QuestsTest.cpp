@@ -68,9 +68,12 @@ TEST_F(QuestsTest, AFinishedQuestPaysDoubleForAVideoAndIsThenReplacedForAnother)
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kMoney) - money, 2 * 750);
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kStars) - stars, 2 * 20);
 
-  Tap("Claim");  // the other finished quest, without the video
-  Tap("QuestRewardWindow/Normal/Claim");
-  hands.Wait(3);
+  // The other finished quest, without the video; its window closed while the icons still fly.
+  Tap("Claim");
+  ASSERT_TRUE(hands.Tap("QuestRewardWindow/Normal/Claim"));
+  RunFrames(2);
+  Tap("QuestRewardWindow/Close");
+  EXPECT_FALSE(Sight::Shown("QuestRewardWindow"));
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kMoney) - money, 2 * 750 + 1500);
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kStars) - stars, 2 * 20 + 40);
   EXPECT_FALSE(Sight::Pressable("Claim"));
@@ -164,6 +167,7 @@ TEST_F(QuestsTest, TheLoginStripMovesOnADayOnlyBetweenOneAndTwoDaysLater) {
     Launch();
     const auto& strip = GetInScene<DailyReward>();
     EXPECT_EQ(strip.dayCount, day);
+    EXPECT_THAT(Preferences::GetString("NextDay"), StartsWith("-")) << "a date of the local clock";
     if (day == 1 && later != 23h) {
       for (int each = 1; each <= 7; ++each) EXPECT_FALSE(DailyReward::IsClaimed(each)) << each;
     }
