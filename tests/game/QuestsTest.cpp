@@ -45,6 +45,7 @@ TEST_F(QuestsTest, AFinishedQuestPaysDoubleForAVideoAndIsThenReplacedForAnother)
   const int money = Preferences::GetInt(SaveKeys::kMoney), stars = Preferences::GetInt(SaveKeys::kStars);
   RunSeconds(1.5f);
   EXPECT_TRUE(Sight::Shown("Quests/alert")) << "two rewards wait";
+  Snapshot("home-quests");
   OpenQuests();
   Snapshot("quests");
   EXPECT_THAT(Sight::Texts(), testing::IsSupersetOf({"10/10", "3/50", "50/50", "0/10"}));
