@@ -170,7 +170,7 @@ void AddQuests(const SceneFrame& frame, const HomeLayout& home) {
 
   UiButton& button = kit::SideButton(home.rightColumn, "Quests", "quest", "quests.button");
   button.Clicked.Wire(quests, &DailyQuestManager::CreateQuestWindow);
-  quests.NotificationIcon = kit::Badge(button.Object(), {-74, 80}).Object();
+  quests.NotificationIcon = kit::Badge(button.Object(), {-70, 62}).Object();
   quests.NotificationIcon->SetActive(false);
   frame.Manager<UiWindowManager>().DailyQuestButton = button.Object();
 }
