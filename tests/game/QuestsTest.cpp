@@ -98,6 +98,8 @@ TEST_F(QuestsTest, AFinishedQuestPaysDoubleForAVideoAndIsThenReplacedForAnother)
   const std::vector<int> positions = Manager().QuestIndex;
   Launch();
   EXPECT_EQ(Manager().QuestIndex, positions);
+  RunSeconds(1.5f);
+  EXPECT_TRUE(Sight::Shown("Quests/alert")) << "the new quest is yet to be seen";
   OpenQuests();
   EXPECT_TRUE(Sight::Pressable("NewQuest")) << "the claim is still there";
 }
