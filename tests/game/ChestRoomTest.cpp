@@ -95,6 +95,18 @@ TEST_F(Chests, WithEveryGunOwnedTheBestPrizeIsMoneyAndTheGunTurnStillPasses) {
   EXPECT_EQ(Preferences::GetInt(OfferKeys::kChestGunType), 1) << "once in a visit";
 }
 
+TEST_F(Chests, AChanceListShorterThanTheCyclesOffersNoKeysForChestsThatWouldNotOpen) {
+  EnterRoom(R"("S_BEST_PRIZE_CHANCE_NUMBERS": "0_0")");
+  for (int chest = 0; chest < 6; ++chest) {
+    if (Sight::Pressable("ChestRoom/MoreKeys")) Tap("ChestRoom/MoreKeys");
+    Open(chest);
+  }
+  EXPECT_FALSE(Sight::Pressable("ChestRoom/MoreKeys"));
+  Tap("ChestRoom/Leave");
+  AwaitSceneChange();
+  EXPECT_EQ(Preferences::GetInt(SaveKeys::kKeys), 0);
+}
+
 // The best prize's kind, and a text in the preference keys that only it changes.
 class BestPrize : public Chests, public testing::WithParamInterface<std::pair<int, std::string>> {};
 
