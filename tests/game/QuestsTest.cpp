@@ -35,6 +35,15 @@ class QuestsTest : public GameTest {
     hands.Wait(1);  // the rows come one by one
   }
 
+  // The first claimable quest, in its reward window's doubled panel.
+  void ClaimDoubled(VideoEnding ending) {
+    Tap("Claim");
+    Snapshot("quest-reward");
+    AdService::Get().ScriptEnding(ending);
+    Tap("QuestRewardWindow/ClaimDouble");
+    hands.Wait(AdService::kAdSeconds + 1);
+  }
+
   static DailyQuestManager& Manager() { return GetInScene<DailyQuestManager>(); }
 };
 
@@ -52,19 +61,12 @@ TEST_F(QuestsTest, AFinishedQuestPaysDoubleForAVideoAndIsThenReplacedForAnother)
   EXPECT_THAT(Sight::ClippedTexts(), IsEmpty());
 
   // A video that fails to show leaves the quest to be claimed.
-  Tap("Claim");
-  Snapshot("quest-reward");
-  AdService::Get().ScriptEnding(VideoEnding::Failed);
-  Tap("QuestRewardWindow/ClaimDouble");
-  hands.Wait(3);
+  ClaimDoubled(VideoEnding::Failed);
   EXPECT_FALSE(Sight::Pressable("QuestRewardWindow/Claim"));
   EXPECT_FALSE(DailyQuestManager::IsClaimed(0));
   Tap("QuestRewardWindow/Close");
 
-  Tap("Claim");
-  AdService::Get().ScriptEnding(VideoEnding::Paid);
-  Tap("QuestRewardWindow/ClaimDouble");
-  hands.Wait(3);
+  ClaimDoubled(VideoEnding::Paid);
   EXPECT_FALSE(Sight::Shown("QuestRewardWindow"));
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kMoney) - money, 2 * 750);
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kStars) - stars, 2 * 20);
