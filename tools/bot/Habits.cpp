@@ -27,6 +27,8 @@ constexpr bool (*kHabits[])(Bot&) = {
     Fight,
     CloseWhatIsInTheWay,
     CollectGifts,
+    ClaimLoginDay,
+    ClaimQuests,
     TendGuns,
     VisitHouses,
     UpgradeCharacter,

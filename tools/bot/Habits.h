@@ -16,6 +16,9 @@ bool FollowTabTutorial(Bot& bot);
 bool ChooseBoosters(Bot& bot);
 bool AnswerOffers(Bot& bot);
 bool CollectGifts(Bot& bot);
+// The login strip's day and the finished daily quests, when their badges call.
+bool ClaimLoginDay(Bot& bot);
+bool ClaimQuests(Bot& bot);
 bool TendGuns(Bot& bot);
 bool StartBattle(Bot& bot);
 bool UseBoosters(Bot& bot);
