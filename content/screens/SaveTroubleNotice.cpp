@@ -20,7 +20,8 @@ void OpenNotice(SceneObject& parent, std::string_view term) {
 
 void AddSaveTroubleNotice(const SceneFrame& frame) {
   SceneObject& top = frame.Layer(UiLayer::Top);
-  top.Add<StartEvent>().StartEvents.Wire(top, [&top] {
+  // Looked for in every frame, so that a folder that fills up during play is reported when it happens.
+  top.Add<UpdateEvent>().UpdateEvents.Wire(top, [&top] {
     using Trouble = PreferenceStore::Trouble;
     const Trouble trouble = Preferences::Store()->TakeTrouble();
     if (trouble == Trouble::SaveSetAside) OpenNotice(top, "save.setAside");
