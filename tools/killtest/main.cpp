@@ -121,7 +121,7 @@ struct Options {
   uint64_t seed = 1;
   std::string saveDir;
   int longestMs = 3000;
-  bool monkeys = true;  // every fourth round touches at random
+  bool goodOnly = false;  // else every fourth round touches at random
 };
 
 // A program started by the killer. One of its outputs comes back through a pipe, line by line.
@@ -233,7 +233,7 @@ class Killer {
 
   bool Run() {
     for (int round = 0; round < _options.kills; ++round) {
-      const bool monkey = _options.monkeys && round % 4 == 3;
+      const bool monkey = !_options.goodOnly && round % 4 == 3;
       const milliseconds delay = KillDelay();
       const bool wasSetAside = fs::exists(SavePath() + ".unreadable");
       const PreferenceStore::Values before = ReadSave(round, "before the launch");
@@ -380,13 +380,15 @@ int main(int argc, char** argv) {
   std::string style = "good";
   CLI::App flags{"Kills the game at random moments over one save folder and checks the save after each kill.",
                  "killtest"};
-  flags.add_option("--save-dir", options.saveDir,
-                   "The save folder, kept afterwards (default: a fresh one, removed unless a round failed)");
+  flags
+      .add_option("--save-dir", options.saveDir,
+                  "The save folder, kept afterwards (default: a fresh one, removed unless a round failed)")
+      ->type_name("DIR");
   flags.add_option("--kills", options.kills, "How many kills")->check(CLI::PositiveNumber);
   flags.add_option("--seed", options.seed, "The same seed picks the same moments");
   flags.add_option("--longest", options.longestMs, "The longest round, in milliseconds")
       ->check(CLI::PositiveNumber);
-  flags.add_flag("--no-monkeys{false}", options.monkeys, "Let the good bot play every round");
+  flags.add_flag("--good-only", options.goodOnly, "Let the good bot play every round");
   flags.add_flag("--play", play, "Play until killed, reporting to the killer")->group("");
   flags.add_option("--style", style)->group("")->check(CLI::IsMember({"good", "monkey"}));
   CLI11_PARSE(flags, argc, argv);
