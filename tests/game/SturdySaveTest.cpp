@@ -13,7 +13,7 @@
 #include "platform/services/RemoteSettings.h"
 #include "platform/storage/AssetFiles.h"
 #include "platform/storage/PreferenceStore.h"
-#include "tests/game/GameTest.h"
+#include "tests/game/WardrobeTest.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -45,7 +45,7 @@ class FullDisk {
   sighandler_t _usualHandler;
 };
 
-class SturdySave : public GameTest {
+class SturdySave : public WardrobeTest {
  protected:
   // Plays on until one more level is won, and checks that nothing has fallen below zero.
   void WinALevel() {
@@ -106,30 +106,63 @@ TEST_F(SturdySave, AHostileSaveLoadsWithALogLineAndPlaysOn) {
   }
 }
 
-TEST_F(SturdySave, AGunPurchaseIsCommittedWholeInOneFrame) {
-  SaveAtLevel(10);
-  Preferences::SetInt(SaveKeys::kMoney, 290);
-  Preferences::SetInt(SaveKeys::kStars, 7);
-  Launch();
-  Tap("GunsTab");
-  RecordCommits();
-  Tap("Revolver/Buy");
-  Tap("Revolver/Confirm");
+// The price is paid in the very commit that makes a thing owned, and nothing of it later, so that a kill can
+// leave a purchase whole or not made, never half.
+TEST_F(SturdySave, APurchaseIsCommittedWholeInOneFrame) {
+  struct Purchase {
+    std::string_view owned;  // the start of the key that turns to 1
+    int level, money, stars;
+    std::function<void()> buy;
+  };
+  const Purchase purchases[] = {
+      {"Revolver Unlock", 10, 290, 7,
+       [this] {
+         Tap("GunsTab");
+         Tap("Revolver/Buy");
+         Tap("Revolver/Confirm");
+       }},
+      {"Purchase_Hat", 6, 0, 20,
+       [this] {
+         OpenCharacter("Drifter");
+         Tap("CharacterDetail/Hats");
+         Tap("Bowler/Buy");
+         Tap("Bowler/Confirm");
+       }},
+      {"CowgirlUnlocked", 6, 0, 80,
+       [this] {
+         OpenCharacter("Cowgirl");
+         Tap("CharacterDetail/Buy");
+         Tap("CharacterDetail/Buy");
+         RunSeconds(4);
+       }},
+  };
+  for (const Purchase& purchase : purchases) {
+    SCOPED_TRACE(purchase.owned);
+    LaunchWith(purchase.level, purchase.money, purchase.stars);
+    commits = {Preferences::Store()->All()};
+    RecordCommits();
+    purchase.buy();
+    RunSeconds(2);
 
-  const auto owned = [](const Values& save) {
-    const auto found = save.find("Revolver Unlock");
-    return found != save.end() && found->second == Value{std::int64_t{1}};
-  };
-  const auto bought = std::ranges::find_if(commits, owned);
-  ASSERT_NE(bought, commits.end());
-  ASSERT_NE(bought, commits.begin());
-  const auto spent = [&](const Values& earlier, const Values& later) {
-    int fallen = 0;
-    for (const char* key : kCurrencyKeys) fallen += later.at(key) != earlier.at(key);
-    return fallen;
-  };
-  EXPECT_EQ(spent(*(bought - 1), *bought), 1) << "the price is paid in the commit that gives the gun";
-  EXPECT_EQ(spent(*bought, commits.back()), 0) << "and nothing of it later";
+    const Value yes{std::int64_t{1}};
+    const auto owned = [&](const Values& save) {
+      return std::ranges::any_of(save, [&](const auto& entry) {
+        const auto& [key, value] = entry;
+        const auto before = commits.front().find(key);
+        return key.starts_with(purchase.owned) && value == yes &&
+               (before == commits.front().end() || before->second != yes);
+      });
+    };
+    const auto bought = std::ranges::find_if(commits, owned);
+    ASSERT_NE(bought, commits.end());
+    ASSERT_NE(bought, commits.begin());
+    const auto spent = [&](const Values& earlier, const Values& later) {
+      return std::ranges::count_if(kCurrencyKeys,
+                                   [&](const char* key) { return later.at(key) != earlier.at(key); });
+    };
+    EXPECT_EQ(spent(*(bought - 1), *bought), 1);
+    EXPECT_EQ(spent(*bought, commits.back()), 0);
+  }
 }
 
 TEST_F(SturdySave, AFolderThatFillsUpDuringPlayIsReportedAndPlayGoesOn) {
