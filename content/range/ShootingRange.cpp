@@ -24,6 +24,8 @@
 namespace {
 
 constexpr float kYardReach = 48;
+constexpr float kStandReach = 1.2f;
+constexpr float kStandSpacing = 3.2f;  // more than twice the reach and his girth
 
 SceneObject& AddSolid(SceneObject& yard, std::string tag, Vec3 foot, Vec3 size, const Shape& look) {
   SceneObject& solid = yard.AddChild(tag, foot + kUp * (size.y / 2));
@@ -92,10 +94,12 @@ void AddStand(SceneObject& yard, int gunId, const RangeGun& gun, Vec3 foot, Colo
   post += shapes::Box({0.95f, 0.24f, 0.04f}, palette::kParchment).Move(0, 0.7f, -0.33f);
   SceneObject& base = yard.AddChild("Stand", foot);
   base.Add<MeshRenderer>(post.ToMesh());
+  base.Add<BoxCollider>(Vec3{0.6f, 0.95f, 0.6f}, Vec3{0, 0.475f, 0});
 
+  // He takes the gun from in front of the stand, and is never at two stands at once.
   SceneObject& table = base.AddChild("Turntable", {0, 1.2f, 0});
   table.tag = "GunAtDisplay";
-  table.Add<SphereCollider>(0.8f).isTrigger = true;
+  table.Add<SphereCollider>(kStandReach).isTrigger = true;
   const MeshPtr mesh = GunNamed(gun.model).mesh;
   table.AddChild("Gun", -mesh->bounds.Centre()).Add<MeshRenderer>(mesh);
   auto& stand = table.Add<GunAtDisplay>();
@@ -115,7 +119,7 @@ void AddStands(SceneObject& yard) {
     float z = 0;
     for (const RangeGun& gun : RangeGuns()) {
       AddStand(yard, gunId++, gun, {x, 0, z}, cloth);
-      z += 2.6f;
+      z += kStandSpacing;
     }
   }
 }

@@ -4,6 +4,7 @@
 #include "battle/hits/HeadShot.h"
 #include "battle/hits/KRV_Combo.h"
 #include "battle/riders/HorseRiderController.h"
+#include "battle/roster/WaveSpawner.h"
 #include "content/Catalog.h"
 #include "content/enemies/StagedFight.h"
 #include "content/enemies/Targets.h"
@@ -161,6 +162,10 @@ TEST_F(EnemiesTest, ARiderDiesOnceWhetherHeOrHisHorseIsShot) {
   AdvanceToFight(1);
   const auto riders = FindAllInScene<HorseRiderController>();
   const int killed = roster->_currentKilled;
+  // So that his death would end the battle.
+  roster->_allEnemyList = {riders[0]->_enemyController};
+  for (const Ref<WaveSpawner>& wave : roster->_waveSpawner) wave->SetSpawnEnemyActive(false);
+  Record(roster->AllEnemiesDead, "won");
 
   riders[0]->HorseDead();
   riders[0]->HorseDead();
@@ -171,6 +176,7 @@ TEST_F(EnemiesTest, ARiderDiesOnceWhetherHeOrHisHorseIsShot) {
   ASSERT_TRUE(riders[0]->_enemyController->_health->isDead);
   EXPECT_EQ(roster->_currentKilled, killed + 1);
   EXPECT_EQ(player->HorsemanKillNumber + player->EnvironmentKillStat, 0);
+  EXPECT_EQ(journal.size(), 1u) << "the battle is won once";
 
   Kill(*riders[1]->_enemyController);
   riders[1]->HorseDead();

@@ -31,6 +31,7 @@ constexpr bool (*kHabits[])(Bot&) = {
     VisitHouses,
     UpgradeCharacter,
     VisitLeague,
+    TendHouse,
     StartBattle,
 };
 

@@ -21,6 +21,8 @@ bool StartBattle(Bot& bot);
 bool UseBoosters(Bot& bot);
 bool Fight(Bot& bot);
 bool OpenChests(Bot& bot);
+// A house scene: mend it, defend it, take its prize, and go back.
+bool TendHouse(Bot& bot);
 // Joins each race offered, claims its result and now and then looks at the standings.
 bool RunTimeRace(Bot& bot);
 // The houses tab: keys into a card, then into a house with work to do. The trail map, now and then.
