@@ -2,10 +2,13 @@
 
 #include "content/effects/Effects.h"
 #include "content/levels/LevelDescription.h"
+#include "platform/animation/ClipDeck.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
+#include "toolkit/clips/ClipPlayers.h"
+#include "toolkit/events/StepRelays.h"
 #include "toolkit/motion/Movers.h"
 
 namespace {
@@ -47,6 +50,27 @@ Spray Steam(Vec3 wind) {
           .fadeFrom = 0.35f};
 }
 
+// The flag swings about its pole as the breeze shifts, and droops a little when it slackens. Degrees.
+ClipPtr FlagInTheBreeze() {
+  const auto turned = [](float yaw, float droop) { return FromEuler({0, yaw, -droop}); };
+  static const ClipPtr clip = MakeClip(
+      {.name = "FlagInTheBreeze",
+       .keyTimes = {0, 1.3f, 2.1f, 3.4f, 4.6f},
+       .tracks = {{.object = "Cloth",
+                   .rotations = {turned(15, 4), turned(-4, 9), turned(6, 6), turned(24, 3), turned(15, 4)}}},
+       .loops = true});
+  return clip;
+}
+
+void AddFlag(SceneObject& fixture, const MeshPtr& mesh) {
+  fixture.AddChild("Cloth").Add<MeshRenderer>(mesh, Material{.twoSided = true});
+  auto& player = fixture.Add<ClipPlayer>();
+  player._AnimationPlayer = fixture.Add<ClipDeck>();
+  player._AnimationClips = {FlagInTheBreeze()};
+  player._Transition = 0;
+  fixture.Add<StartEvent>().StartEvents.Wire(player, &ClipPlayer::PlayAnim, 0);
+}
+
 }  // namespace
 
 void AddFixture(SceneObject& prop, const Prop::Fixture& fixture, Vec3 wind) {
@@ -64,6 +88,9 @@ void AddFixture(SceneObject& prop, const Prop::Fixture& fixture, Vec3 wind) {
     case Prop::Fixture::Fire:
       object.SetLocalScale(1.5f);
       effects::Campfire(object);
+      break;
+    case Prop::Fixture::Flag:
+      AddFlag(object, fixture.mesh);
       break;
   }
 }

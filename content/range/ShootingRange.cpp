@@ -14,12 +14,16 @@
 #include "content/shapes/Shapes.h"
 #include "content/ui/Kit.h"
 #include "core/flow/SaveLoadManager.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/Service.h"
+#include "platform/ui/Sprite.h"
 #include "toolkit/events/StepRelays.h"
 #include "toolkit/motion/Movers.h"
+#include "toolkit/touch/SoftwareCursor.h"
 
 namespace {
 
@@ -124,6 +128,21 @@ void AddStands(SceneObject& yard) {
   }
 }
 
+// Once Esc has freed the mouse from his eyes, the pointer is the game's arrow, and a click out in the yard
+// shows the pressing hand. The hot spots are the tips, in pixels of the 48-pixel picture.
+void AddCursor(SceneObject& player) {
+  auto& cursor = player.Add<SoftwareCursor>();
+  cursor.normalCursor = {Sprite::Named("pointer"), CustomCursor::Mode::Software, {24, 5}};
+  cursor.singleClickCursor = {Sprite::Named("hand"), CustomCursor::Mode::Software, {20, 3}};
+  // The other scenes keep the system's arrow.
+  player.Add<OnDisableEvent>().OnDisableEvents.Wire(cursor, [] {
+    CursorState& shown = Service<Input>().cursor;
+    shown.picture = {};
+    shown.hotSpot = {};
+    shown.drawnInSoftware = false;
+  });
+}
+
 void AddPlayer(const Catalog& catalog) {
   SceneObject& player = CreateObject("Player");
   player.tag = "Player";
@@ -152,6 +171,7 @@ void AddPlayer(const Catalog& catalog) {
   manager.playerBase = eye.AddChild("Base");
   manager.playerBase->layer = layers::kFirstPerson;
   AddRangeGuns(manager, catalog);
+  AddCursor(player);
 }
 
 }  // namespace

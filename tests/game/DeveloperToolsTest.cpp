@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/UiText.h"
 #include "tests/game/GameTest.h"
 
@@ -232,6 +233,26 @@ TEST_F(ShootingRange, HeTurnsWithTheMouseWalksWhereHeLooksAndJumps) {
   EXPECT_TRUE(Service<Input>().cursor.locked);
   Hold(Control::Escape, 0.1f);
   EXPECT_FALSE(Service<Input>().cursor.locked);
+}
+
+TEST_F(ShootingRange, TheFreedMouseWearsTheGamesPointerShowsAClickAndLeavesTheArrowToOtherScenes) {
+  const CursorState& cursor = Service<Input>().cursor;
+  Hold(Control::Escape, 0.1f);
+  ASSERT_FALSE(cursor.locked);
+  EXPECT_EQ(cursor.picture, Sprite::Named("pointer"));
+  EXPECT_EQ(cursor.hotSpot, Vec2(24, 5));
+
+  Service<Input>().MoveMouse(Service<Display>().size / 2.0f, {});
+  Hold(Control::LeftMouse, 0.05f);
+  EXPECT_EQ(cursor.picture, Sprite::Named("hand"));
+  RunSeconds(0.5f);
+  EXPECT_EQ(cursor.picture, Sprite::Named("pointer"));
+
+  Tap("DeveloperOverlay/Toggle");
+  hands.ScrollTo("Scenes/Start");
+  Tap("Scenes/Start");
+  EXPECT_FALSE(cursor.picture);
+  EXPECT_EQ(cursor.hotSpot, Vec2(0));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/enemy/EnemyController.h"
 #include "battle/hits/Damagable.h"
 #include "battle/hits/Explosition.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/TargetIndicator.h"
 #include "platform/ui/UiText.h"
 #include "tests/game/FightTest.h"
+#include "toolkit/ai/StateController.h"
 #include "toolkit/health/KRV_Health.h"
 
 namespace {
@@ -131,6 +134,27 @@ TEST_F(EnemiesTest, EveryEnemyKeepsShootingAndReloadingHoweverHeIsInterrupted) {
   std::ranges::fill(shots, 0);
   hands.Wait(25);
   EXPECT_THAT(shots, testing::Each(testing::Ge(4)));
+}
+
+TEST_F(EnemiesTest, AStandingGunmanNowFlinchesNowIsWingedWhenHit) {
+  EnterLevel(kStreetLevel);
+  for (const auto& enemy : roster->_allEnemyList) {
+    enemy->_health->Max = 1000;
+    enemy->_health->SetHealthAi(1000);
+  }
+  std::set<std::string> reactions;
+  for (int shot = 0; shot < 16 && reactions.size() < 2; ++shot) {
+    EnemyController& enemy = ShootAtEnemy(Part::Body);
+    enemy._CurrentAnimator->speed = 1;
+    enemy._stateController->SetEnabled(true);
+    const auto watch = [&] {
+      const std::string& state = enemy._CurrentAnimator->StateName();
+      if (state == "Hit" || state == "Winged") reactions.insert(state);
+      return false;
+    };
+    hands.WaitUntil(watch, 0.6f);
+  }
+  EXPECT_THAT(reactions, ElementsAre("Hit", "Winged"));
 }
 
 TEST_F(EnemiesTest, BarrelsSetEachOtherOffOnceAndCountEachLivingEnemyOnce) {
