@@ -168,8 +168,9 @@ TEST_F(QuestSetTest, AReplacedSlotLetsTheOthersMoveUpWithTheirClaims) {
   EXPECT_NE(Kinds(manager)[2], drawn[1]);
   EXPECT_NE(Kinds(manager)[2], drawn[2]);
 
+  const std::vector<int> positions = manager.QuestIndex;  // the relaunch ends the manager
   auto& later = Relaunch(1h);
-  EXPECT_EQ(later.QuestIndex, manager.QuestIndex);
+  EXPECT_EQ(later.QuestIndex, positions);
   EXPECT_EQ(Progress(later), (std::vector{1, 5, 0}));
 }
 
