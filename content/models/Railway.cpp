@@ -40,6 +40,10 @@ Prop Flatcar() {
   car.shape += Axle(0.42f, 1.9f, kRust).Repeat(2, {0, 0, 1}).Ring(2);
   car.AddSolid({0, 0, 0}, {kCarWidth, kFloor, kCarLength});
   car.spots = {{"front", {0, kFloor, -2.2f}}, {"deck", {0, kFloor, 0}}, {"back", {0, kFloor, 2.2f}}};
+  for (const float end : {-kCarLength / 2, kCarLength / 2}) {
+    car.fixtures.push_back({Prop::Fixture::Buffer, {-0.85f, 0.88f, end}});
+    car.fixtures.push_back({Prop::Fixture::Buffer, {0.85f, 0.88f, end}});
+  }
   return car;
 }
 
