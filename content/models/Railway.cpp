@@ -114,7 +114,10 @@ Prop Locomotive() {
   engine.shape += cab.Move(0, kFloor + 0.2f, 2.6f);
   engine.shape += Box({3, 0.16f, 2.8f}, kBlackIron).Move(0, kCabRoof - 0.08f, 2.65f);
   engine.AddSolid({0, 0, -0.8f}, {1.8f, 2.9f, 4.6f}).AddSolid({0, 0, 2.6f}, {2.6f, kCabRoof, 2.2f});
-  engine.fixtures = {{Prop::Fixture::Steam, {0, 4.9f, -2.3f}}};
+  // Buffers at the back only, where it couples to its tender or a car; the cowcatcher leads.
+  engine.fixtures = {{Prop::Fixture::Steam, {0, 4.9f, -2.3f}},
+                     {Prop::Fixture::Buffer, {-0.85f, 0.88f, 3.7f}},
+                     {Prop::Fixture::Buffer, {0.85f, 0.88f, 3.7f}}};
   engine.spots = {{"roof", {0, kCabRoof, 2.6f}}};
   return engine;
 }
