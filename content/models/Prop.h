@@ -22,7 +22,8 @@ struct Prop {
   };
   // A part that moves.
   struct Fixture {
-    enum Kind { Rotor, Steam, Fire, Flag };
+    // A buffer points away from the middle of its car, along Z.
+    enum Kind { Rotor, Steam, Fire, Flag, Buffer };
 
     Kind kind;
     Vec3 position;
