@@ -12,6 +12,9 @@
 
 namespace {
 
+// An ordinary enemy's health in each chapter; his shot takes a third of it.
+constexpr int kEnemyHealthPerChapter = 40;
+
 CustomEvent& AddStageRelay(EnemyLevelManager& roster, const char* name) {
   return roster.Object().AddChild(name).Add<CustomEvent>();
 }
@@ -27,6 +30,7 @@ EnemyLevelManager& SetUpRoster(const SceneFrame& frame) {
   roster._uiWindowManager = frame.Manager<UiWindowManager>();
   roster.saveLoadManager = frame.Manager<SaveLoadManager>();
   roster._GroupIndicatorActive = true;
+  roster._EnemyHealthMultiplier = kEnemyHealthPerChapter;
   // It sizes a boss by the saved weapon, so it wakes after the weapon manager.
   roster.Object().SetSiblingIndex(roster.Object().Parent()->ChildCount());
 

@@ -92,16 +92,16 @@ Prop Haystack() {
 
 // A plank across two barrels.
 Prop BottleStand() {
-  constexpr float kTop = 1.2f;
+  constexpr float kTop = 1.4f;
   Prop stand;
   stand.shape = Cask(0.42f, kTop - 0.1f, kPlank).Move(1.1f, 0, 0).Pair();
   stand.shape += Box({3.5f, 0.1f, 0.5f}, kPalePlank).Move(0, kTop - 0.05f, 0);
   stand.AddSolid({0, kTop - 0.1f, 0}, {3.5f, 0.1f, 0.5f});
   for (const float x : {-1.1f, 1.1f}) stand.AddSolid({x, 0, 0}, {0.7f, kTop - 0.1f, 0.7f});
-  float x = -1.4f;
+  float x = -1.2f;
   for (const char* name : {"first", "second", "third", "fourth", "fifth"}) {
     stand.spots.push_back({name, {x, kTop, 0}});
-    x += 0.7f;
+    x += 0.6f;
   }
   return stand;
 }

@@ -84,10 +84,10 @@ TEST_F(EnemiesTest, EachColliderMultipliesItsDamageAndIsBrieflyImmune) {
   hands.Wait(0.2f);
   head.Damage(5, {}, {});
   hips.Damage(3, {}, {});
-  EXPECT_EQ(enemy._health->HealthAi(), 30 - 10 - 3);
+  EXPECT_EQ(enemy._health->HealthAi(), enemy._health->Max - 10 - 3);
   hands.Wait(0.15f);
   head.Damage(5, {}, {});
-  EXPECT_EQ(enemy._health->HealthAi(), 7);
+  EXPECT_EQ(enemy._health->HealthAi(), enemy._health->Max - 10 - 3 - 10);
 }
 
 TEST_F(EnemiesTest, AHeadShotSendsHatAndGunFlyingAndLeavesAFrozenBodyOnTheGround) {
@@ -121,7 +121,7 @@ TEST_F(EnemiesTest, AShotHurtsOnlyAnExposedPlayerWithNothingInBetween) {
   };
   enemy.CurrentBullet = 4;
   EXPECT_EQ(damageOfAShot(false), 0);
-  EXPECT_EQ(damageOfAShot(true), 10);
+  EXPECT_EQ(damageOfAShot(true), enemy._health->Max / 3);
   enemy.SetdisableAttackToPlayer(true);
   EXPECT_EQ(damageOfAShot(true), 0);
   enemy.SetdisableAttackToPlayer(false);
