@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kViewPriority = 20;  // over the follow camera, while the house is on screen
 constexpr float kViewField = 50;
+constexpr int kRaiderHealthPerChapter = 30;
 
 // What the house screen looks at. It gives the view back when the battle begins.
 void AddView(const SceneFrame& frame, const HouseDescription& house) {
@@ -45,6 +46,8 @@ void AddBattles(const SceneFrame& frame, const HouseDescription& house, const Pl
                 HouseController& controller) {
   EnemyLevelManager& roster = SetUpRoster(frame);
   roster._IsHouseLevel = true;
+  // A defence is timed and brings many men, so each of them is lighter than a gunman of the campaign.
+  roster._EnemyHealthMultiplier = kRaiderHealthPerChapter;
   roster.AllEnemiesDead.Wire(roster, &EnemyLevelManager::WinScreenStoryPictures);
 
   SceneObject& battles = frame.root.AddChild("Battles");
