@@ -47,7 +47,10 @@ class Transform {
   void SetRotation(Quat rotation);
   void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
   // By an offset in the world.
-  void MoveBy(Vec3 offset) { SetPosition(Position() + offset); }
+  void MoveBy(Vec3 offset) {
+    // Without a parent the world is the local space, and the pose need not be worked out first.
+    _parent ? SetPosition(Position() + offset) : SetLocalPosition(_localPosition + offset);
+  }
   // About the object's own axes.
   void TurnBy(Vec3 degrees) { SetLocalRotation(glm::normalize(_localRotation * FromEuler(degrees))); }
   void LookAt(Vec3 point, Vec3 up = kUp);
