@@ -8,8 +8,10 @@
 #include "loadout/hats/PlayerPreviewData.h"
 #include "loadout/weapons/WeaponManager.h"
 #include "platform/host/Screen.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/AdService.h"
+#include "platform/services/Notifications.h"
 #include "platform/services/ServiceLog.h"
 #include "tests/game/GameTest.h"
 #include "tools/bot/Gunman.h"
@@ -184,7 +186,92 @@ TEST_F(SturdyPlayTest, AVideoThatComesToNothingGrantsNothingOnAnyScreenAndPlayGo
       }
       if (grants) break;
     }
-    if (Sight::Pressable("Tabs/BattleTab") && !Sight::Shown("Front")) Tap("Tabs/BattleTab");  // from a shop, a player goes back to the battle tab
+    if (Sight::Pressable("Tabs/BattleTab") && !Sight::Shown("Front"))
+      Tap("Tabs/BattleTab");  // from a shop, a player goes back to the battle tab
+    const int wins = bot.Wins();
+    EXPECT_TRUE(bot.PlayUntil([&] { return bot.Wins() > wins; })) << "stuck on " << Sight::ScreenName();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// As the window does when another comes in front of it: the fingers on the screen are lost with the focus.
+void LoseFocus(Runtime& runtime) {
+  Service<Input>().ReleaseEverything();
+  runtime.SetFocus(false);
+}
+
+TEST_F(SturdyPlayTest, TheFocusLostAndRegainedOnAnyScreenLeavesTheGamePlayableAndRemindersOnlyWhileAway) {
+  const struct {
+    std::string screen;
+    std::function<void()> reach;
+    std::string fingerOn;  // a button that the lost finger was on, and that it must not press
+  } screens[] = {
+      {"home", [this] { LaunchAt(2); }, "Front/Battle"},
+      {"window",
+       [this] {
+         LaunchAt(2, R"({"I_ENABLE_POWERUPS_LEVEL": 2, "I_BOOSTER_DEFAULT_VALUE": 2})");
+         Tap("Front/Battle");
+       },
+       "BoosterWindow/Go"},
+      {"fight",
+       [this] {
+         LaunchAt(2);
+         Tap("Front/Battle");
+         ASSERT_TRUE(bot.PlayUntil([] { return Gunman::ReadyPlayer() != nullptr; }));
+       },
+       "Focus"},
+      {"win",
+       [this] {
+         LaunchAt(2);
+         Reach("WinScreen/NoThanks");
+       },
+       "WinScreen/NoThanks"},
+      {"fail",
+       [this] {
+         LaunchAt(2);
+         Die();
+       },
+       "FailScreen/Restart"},
+      {"ad card",
+       [this] {
+         LaunchAt(2);
+         Reach("WinScreen/Multiply");
+         Tap("WinScreen/Multiply");
+         ASSERT_TRUE(AdService::Get().AdOnCard());
+       },
+       "AdCard/Close"},
+  };
+  for (const auto& [screen, reach, fingerOn] : screens) {
+    SCOPED_TRACE(screen);
+    Preferences::DeleteAll();
+    reach();
+    Snapshot("focus-" + screen);
+    const UiControl* button = Sight::Pressable(fingerOn);
+    ASSERT_TRUE(button);
+    const int shots = GetInScene<PlayerController>()._totalShot;
+    const Ref<SceneObject> scene = FindTagged("LevelPrefab");
+    hands.Down(*Sight::PointOf(*button));
+    hands.Wait(0.2f);
+
+    LoseFocus(*runtime);
+    hands.Wait(1);  // less than an ad lasts
+    EXPECT_EQ(Notifications::Scheduled().size(), 9) << "reminders while away";
+    runtime->SetFocus(true);
+    hands.Wait(0.5f);
+    EXPECT_THAT(Notifications::Scheduled(), IsEmpty()) << "reminders once back";
+
+    EXPECT_TRUE(scene) << "the lost finger left the scene";
+    EXPECT_TRUE(Sight::Shown(fingerOn)) << "the lost finger pressed " << fingerOn;
+    if (scene) {
+      EXPECT_EQ(GetInScene<PlayerController>()._totalShot, shots) << "the lost finger fired";
+    }
+    if (AdService::Get().AdOnCard()) {
+      EXPECT_TRUE(hands.WaitUntil([] { return !AdService::Get().AdOnCard(); }, AdService::kAdSeconds + 1))
+          << "the ad plays on to its end";
+    }
     const int wins = bot.Wins();
     EXPECT_TRUE(bot.PlayUntil([&] { return bot.Wins() > wins; })) << "stuck on " << Sight::ScreenName();
   }
