@@ -13,6 +13,7 @@
 #include "platform/services/AdService.h"
 #include "platform/services/Notifications.h"
 #include "platform/services/ServiceLog.h"
+#include "platform/ui/UiControl.h"
 #include "tests/game/GameTest.h"
 #include "tools/bot/Gunman.h"
 
@@ -274,6 +275,33 @@ TEST_F(SturdyPlayTest, TheFocusLostAndRegainedOnAnyScreenLeavesTheGamePlayableAn
     }
     const int wins = bot.Wins();
     EXPECT_TRUE(bot.PlayUntil([&] { return bot.Wins() > wins; })) << "stuck on " << Sight::ScreenName();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SturdyPlayTest, AtEveryShapeOfTheWindowTheInterfaceFitsAndALevelIsWonByTouch) {
+  // Phones upright and on their side, a tablet, a desktop window, and one far too small.
+  const glm::ivec2 shapes[] = {{1080, 2400}, {1536, 2048}, {960, 432}, {1600, 900}, {180, 320}, {432, 960}};
+  LaunchAt(8);
+  for (const glm::ivec2& shape : shapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+    SetScreenSize(shape.x, shape.y);
+    hands.Wait(0.5f);
+    Snapshot(fmt::format("shape-{}x{}", shape.x, shape.y));
+    for (const char* tab : {"ShopTab", "CharactersTab", "BattleTab", "GunsTab", "HousesTab"})
+      EXPECT_TRUE(Sight::Pressable(std::string{"Tabs/"} + tab)) << tab;
+    EXPECT_THAT(Sight::ClippedTexts(), IsEmpty());
+    for (const UiControl* control : Sight::Pressables()) {
+      const Vec2 point = *Sight::PointOf(*control);
+      EXPECT_TRUE(point.x >= 0 && point.y >= 0 && point.x <= shape.x && point.y <= shape.y)
+          << control->Object().name << " is off the screen";
+    }
+    const int wins = bot.Wins();
+    EXPECT_TRUE(bot.PlayUntil([&] { return bot.Wins() > wins; })) << "stuck on " << Sight::ScreenName();
+    EXPECT_TRUE(bot.PlayUntil([] { return Sight::Pressable("Front/Battle") != nullptr; }));
   }
 }
 
