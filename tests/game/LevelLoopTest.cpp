@@ -19,12 +19,6 @@ namespace {
 
 class LevelLoopTest : public GameTest {
  protected:
-  void LaunchAt(int level, std::string settings = "{}") {
-    remoteSettings = std::move(settings);
-    SaveAtLevel(level);
-    Launch();
-  }
-
   void Await(std::string_view button) {
     ASSERT_TRUE(hands.WaitUntil([&] { return Sight::Pressable(button); }, 20))
         << button << " on " << Sight::ScreenName();

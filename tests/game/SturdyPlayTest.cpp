@@ -32,9 +32,7 @@ std::string NameOf(Ending ending) {
 class SturdyPlayTest : public GameTest {
  protected:
   void LaunchAt(int level, std::string settings = "{}") {
-    remoteSettings = std::move(settings);
-    SaveAtLevel(level);
-    Launch();
+    GameTest::LaunchAt(level, std::move(settings));
     bot.style = PlayStyle::Careless;
     while (Sight::Shown("Story/Card")) Tap("Story/Continue");
   }
