@@ -156,6 +156,8 @@ TEST_F(SturdyPlayTest, AVideoThatComesToNothingGrantsNothingOnAnyScreenAndPlayGo
          Tap("CharacterList/Drifter");
        },
        [] { return GetInScene<CharacterManager>().Character(0)._health; }, /*closedGrants=*/true},
+      {"StarOffer/Claim", "GetBonus-NoStarInShopOffer-Star", [this] { LaunchAt(14); },
+       [] { return Preferences::GetInt(SaveKeys::kStars); }},
       {"Gift-hammer/Claim", "GetBonus-DailyBonusShopHammer-Hammer",
        [this] {
          LaunchAt(8);
