@@ -6,7 +6,6 @@
 #include "loadout/characters/CharacterManager.h"
 #include "loadout/hats/PlayerPreviewButtonCreater.h"
 #include "loadout/hats/PlayerPreviewData.h"
-#include "loadout/weapons/WeaponManager.h"
 #include "platform/host/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scenes.h"
@@ -19,7 +18,6 @@
 
 namespace {
 
-using testing::Contains;
 using testing::IsEmpty;
 
 enum class Ending { Failed, ClosedEarly, Unavailable, Paid };
@@ -65,7 +63,6 @@ class SturdyPlayTest : public GameTest {
   }
 
   static PlayerController& Player() { return GetInScene<PlayerController>(); }
-  static WeaponData& Pistol() { return GetInScene<WeaponManager>().SelectedWeapon(WeaponType::Pistol); }
 };
 
 // A screen that asks for a video: how to get there, the button, and what the video grants.
