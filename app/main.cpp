@@ -18,8 +18,9 @@
 namespace {
 
 void Play(const Options& options) {
-  Window window{"Dustvane Cowboy", options.width, options.height};
+  // First, so that a second copy of the game on the same folder is refused before it opens a window.
   const auto store = std::make_shared<PreferenceStore>(options.saveDir);
+  Window window{"Dustvane Cowboy", options.width, options.height};
   Runtime runtime{std::random_device{}()};
   Host host{window, runtime};
 

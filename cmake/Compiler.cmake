@@ -23,6 +23,15 @@ if(DUSTVANE_SANITIZE)
   set(CMAKE_CXX_FLAGS_RELEASE "-Og -g1")
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
+  # The software rasteriser unloads itself at exit, and the leak checker could then not name what the driver
+  # kept. Held loaded in the tests, its leftovers are named and passed over.
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+    OUTPUT_VARIABLE SANITIZER_RUNTIME OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-multiarch
+    OUTPUT_VARIABLE MULTIARCH OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(DUSTVANE_TEST_ENVIRONMENT
+    "LD_PRELOAD=${SANITIZER_RUNTIME} /usr/lib/${MULTIARCH}/dri/swrast_dri.so /usr/lib/${MULTIARCH}/libEGL_mesa.so.0"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/setup/outside-leaks.supp")
 endif()
 
 # Thin archives name their object files rather than copy them.

@@ -37,5 +37,6 @@ function(dustvane_tests target folder library)
   add_executable(${target} ${sources})
   dustvane_precompile(${target} <gtest/gtest.h> <gmock/gmock.h>)
   target_link_libraries(${target} PRIVATE ${library} GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${DUSTVANE_TEST_ENVIRONMENT}")
 endfunction()

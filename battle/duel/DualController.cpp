@@ -7,6 +7,7 @@
 #include "platform/math/Numbers.h"
 #include "platform/scene/Random.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiText.h"
 #include "toolkit/audio/KRV_AudioEvent.h"
@@ -39,7 +40,9 @@ void DualController::OnStart() {
   _tween = tween::Value(*this, _slider->Value(), 1, SliderSpeed, [this](float value) {
              _slider->SetValue(value);
            }).Looped(kEndless, LoopKind::Yoyo);
-  _nickNameText->SetText(PickRandom(_rankData)->PlayerName);
+  const RankData& rival = *PickRandom(_rankData);
+  _nickNameText->SetText(rival.PlayerName);
+  if (_flagImage) _flagImage->sprite = rival.Flag;
   const int chapter = _enemyLevelManager->CurrentLevelOfEnemy;
   const int level = Random().Range(std::max(chapter - kLevelsBelow, 0), chapter + kLevelsAbove);
   LevelNumberText->SetText("LVL" + ToText(level));

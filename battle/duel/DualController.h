@@ -14,6 +14,7 @@ class EnemyLevelManager;
 class KRV_AudioEvent;
 class PlayerController;
 class RankData;
+class UiImage;
 class UiSlider;
 class UiText;
 
@@ -55,8 +56,9 @@ class DualController : public Component {
   Ref<KRV_Instantiate_Pooler> PlayerBlood;
   Ref<KRV_Instantiate_Pooler> EnemyBlood;
   Ref<SceneObject> PlayerWeapon;
-  std::vector<Ref<RankData>> _rankData;  // the opponent takes one of their names
+  std::vector<Ref<RankData>> _rankData;  // the opponent takes one of their names and flags
   Ref<UiText> _nickNameText;
+  Ref<UiImage> _flagImage;  // optional
   Ref<UiText> LevelNumberText;
   Ref<SceneObject> NickNameRoot;
   Grade _success = Grade::None;

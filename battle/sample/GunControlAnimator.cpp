@@ -1,6 +1,7 @@
 #include "battle/sample/GunControlAnimator.h"
 
 #include "battle/sample/PlayerSyncAnimator.h"
+#include "battle/sample/SceneInstance.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
 
@@ -11,7 +12,7 @@ void GunControlAnimator::OnWake() {
 
 void GunControlAnimator::OnEnable() {
   SampleGun::OnEnable();
-  PlayerSyncAnimator::instance->UpdateCurrentGun(*this);
+  SceneInstance(PlayerSyncAnimator::instance).UpdateCurrentGun(*this);
 }
 
 void GunControlAnimator::OnFrame() {
@@ -20,7 +21,7 @@ void GunControlAnimator::OnFrame() {
 }
 
 void GunControlAnimator::UpdateAnimatorParameters() {
-  const bool reloads = PlayerSyncAnimator::instance->IsAskedToReload();
+  const bool reloads = SceneInstance(PlayerSyncAnimator::instance).IsAskedToReload();
   for (const Ref<Animator>& animator : myAnims) {
     animator->SetBool("firePressed", firePressed);
     if (reloads) animator->SetTrigger("reload");
@@ -28,7 +29,7 @@ void GunControlAnimator::UpdateAnimatorParameters() {
 }
 
 void GunControlAnimator::SetFireTrigger() {
-  PlayerSyncAnimator::instance->FireTriggered();
+  SceneInstance(PlayerSyncAnimator::instance).FireTriggered();
   for (const Ref<Animator>& animator : myAnims) animator->SetTrigger("fireTrigger");
 }
 
@@ -36,5 +37,5 @@ void GunControlAnimator::DisableWeapon() {
   // A second request must not start the lowering over.
   if (disableWeapon) return;
   SampleGun::DisableWeapon();
-  PlayerSyncAnimator::instance->TriggerLowerGunAnimation();
+  SceneInstance(PlayerSyncAnimator::instance).TriggerLowerGunAnimation();
 }

@@ -1,6 +1,7 @@
 #include "battle/sample/GunControlLegacy.h"
 
 #include "battle/sample/PlayerSyncLegacy.h"
+#include "battle/sample/SceneInstance.h"
 #include "battle/sample/Walker.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
@@ -31,7 +32,7 @@ bool GunControlLegacy::CanReload() const {
   return !isReloading && !playerSync().AreArmsReloading() && (controller().IsWalking || controller().IsQuiet);
 }
 
-PlayerSyncLegacy& GunControlLegacy::playerSync() { return *PlayerSyncLegacy::instance; }
+PlayerSyncLegacy& GunControlLegacy::playerSync() { return SceneInstance(PlayerSyncLegacy::instance); }
 
 void GunControlLegacy::InputUpdate() {
   SampleGun::InputUpdate();

@@ -2,6 +2,7 @@
 
 #include "battle/sample/PlayerSyncAnimator.h"
 #include "battle/sample/PlayerSyncLegacy.h"
+#include "battle/sample/SceneInstance.h"
 #include "platform/input/Input.h"
 #include "platform/math/Numbers.h"
 #include "platform/physics/Collider.h"
@@ -78,7 +79,7 @@ bool PlayerManager::CanSwitch() const {
   return !isSwitching && nearGun != kNoGun && nearGun != equippedGun->gunID;
 }
 
-Ref<PlayerSyncLegacy> PlayerManager::playerSync() { return PlayerSyncLegacy::instance; }
+Ref<PlayerSyncLegacy> PlayerManager::playerSync() { return SceneInstance(PlayerSyncLegacy::instance); }
 
 void PlayerManager::TakeWeapon(int index) {
   equippedGunIndex = index;

@@ -2,6 +2,7 @@
 
 #include "battle/sample/GunControlLegacy.h"
 #include "battle/sample/PlayerManager.h"
+#include "battle/sample/SceneInstance.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ void PlayerSyncLegacy::SetWpState(WeaponState state) {
   UpdateAnimation();
 }
 
-Ref<PlayerManager> PlayerSyncLegacy::pManager() { return PlayerManager::instance; }
+Ref<PlayerManager> PlayerSyncLegacy::pManager() { return SceneInstance(PlayerManager::instance); }
 
 void PlayerSyncLegacy::UpdateAnimation() {
   if (!curGun || !myAnim) return;

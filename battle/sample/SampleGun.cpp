@@ -2,6 +2,7 @@
 
 #include "battle/sample/Bullet.h"
 #include "battle/sample/PlayerManager.h"
+#include "battle/sample/SceneInstance.h"
 #include "battle/sample/Walker.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
@@ -60,7 +61,7 @@ const FirstPersonController& SampleGun::controller() const {
   return Object().Root().Get<FirstPersonController>();
 }
 
-Ref<PlayerManager> SampleGun::playerManager() { return PlayerManager::instance; }
+Ref<PlayerManager> SampleGun::playerManager() { return SceneInstance(PlayerManager::instance); }
 
 void SampleGun::InputUpdate() {
   const auto& input = Service<Input>();

@@ -80,7 +80,7 @@ void AddDeveloperTools(const SceneFrame& frame) {
   overlay.DebugbuttonPrefab = assets.sceneButton;
   AddPanel(overlay);
 
-  UiButton& toggle = kit::Button(overlay.Object(), "Toggle", "", {-430, -880}, kit::Tone::Grey, {200, 100});
+  UiButton& toggle = kit::Button(overlay.Object(), "Toggle", "", {-430, -880}, kit::Tone::Grey, {200, 144});
   toggle.Clicked.Wire(overlay, &DevelopmentBuildFps::SwitchButtons);
   overlay.DebugButton = toggle.Object();
   auto& counter = toggle.Object().Child(0).Get<UiText>();

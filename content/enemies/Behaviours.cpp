@@ -43,11 +43,12 @@ Action& Play(const char* trigger) { return Make<AnimAction>(&AnimAction::AnimNam
 
 Decision& After(float seconds) { return Make<WaitTimeNewDecision>(&WaitTimeNewDecision::WaitTimer, seconds); }
 
+// While he aims, his free hand holds on to the gun that his back bends towards the player.
 Actions Stance(bool crouches, bool aims) {
   const float weight = aims ? 1 : 0;
   return {SetFlag(cue::kCrouch, crouches), SetFlag(cue::kAim, aims),
           Make<AimIkAction>(&AimIkAction::Weight, weight),
-          Make<LookAtIkAction>(&LookAtIkAction::Value, weight)};
+          Make<LookAtIkAction>(&LookAtIkAction::Value, weight), Make<ArmIkAction>(&ArmIkAction::Value, aims)};
 }
 
 Actions operator+(Actions actions, Action& more) {
@@ -113,6 +114,8 @@ class GunmanGraph : public Graph {
 
   // A random wait, which keeps the enemies of a fight out of step.
   State& Pause(bool crouched) { return Add("Pause", crouched ? _crouching : _standing, {_facePlayer}); }
+  // Down behind his cover, he turns the way it faces.
+  State& Duck() { return Add("Duck", _crouching + Make<CoverRotateAction>()); }
   void EndPause(State& pause, State& next) { Link(pause, Make<RandomWaitTimeDecision>(), next); }
 
   State& GoToNextHidePoint() { return Add("Go", _standing + Make<GoHidePointAction>(), {_stride}); }
@@ -136,13 +139,13 @@ class GunmanGraph : public Graph {
 
 void AddDuckers(Behaviours& behaviours) {
   GunmanGraph graph{"Ducker", *behaviours.remain};
-  State& hide = graph.Pause(true);
+  State& hide = graph.Duck();
   State& volley = graph.Volley(graph.Reload(true, hide));
   graph.EndPause(hide, volley);
   behaviours.ducker = graph.AwaitAlarm(true, hide);
 
   behaviours.reinforcement = graph.GoToCover();
-  graph.OnArrival(*behaviours.reinforcement, volley);
+  graph.OnArrival(*behaviours.reinforcement, hide);
 }
 
 State& MakePatrol(State& remain) {

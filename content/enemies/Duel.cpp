@@ -8,6 +8,7 @@
 #include "content/enemies/EnemyEffects.h"
 #include "content/enemies/Gunman.h"
 #include "content/figures/FigureClips.h"
+#include "content/league/LeagueTables.h"
 #include "content/models/Guns.h"
 #include "content/player/BodyPoser.h"
 #include "content/player/PlayerRig.h"
@@ -40,11 +41,14 @@ constexpr int kCameraPriority = 100;
 constexpr char kHurried[] = "Hurried";
 constexpr float kLeisurelyDraw = 0.525f;
 
+// The league's rivals who go by a handle, so that the opponent may turn up again in the player's table. A
+// handle fits the man he always is; a given name might not.
 struct Gunslingers {
-  explicit Gunslingers(const Catalog&) {
-    for (const char* name : {"Snake-Eye Sal", "Two-Bit Tom", "Lefty Malone", "Mad Dog Mercer",
-                             "Slim Calloway", "Buzzard Boone", "Quick Cal Reed", "Sidewinder Sam"}) {
-      profiles.emplace_back(CreateAsset<RankData>(name))->PlayerName = name;
+  explicit Gunslingers(const Catalog& catalog) {
+    for (const auto& league : catalog.Get<LeagueTables>().rivals) {
+      for (const Ref<RankData>& rival : league) {
+        if (rival->PlayerName.find(' ') == std::string::npos) profiles.push_back(rival);
+      }
     }
   }
 

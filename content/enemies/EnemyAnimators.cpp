@@ -9,6 +9,17 @@ namespace {
 
 constexpr float kSnap = 0.05f;  // seconds of a cross-fade that should not be seen
 constexpr float kCanterPace = 0.85f;
+constexpr float kWingedPace = 2;  // as short as the flinch, so that a hit holds up his fire no longer
+constexpr char kHitKind[] = "HitKind";
+
+void AddHitDraw(AnimatorGraph& graph, const std::string& state) {
+  graph.AddScript(state, [] {
+    auto draw = std::make_shared<RandomAnim>();
+    draw->Name = kHitKind;
+    draw->Max = 2;
+    return draw;
+  });
+}
 
 void ReportEnd(AnimatorGraph& graph, const std::string& state) {
   graph.AddScript(state, [state] {
@@ -38,12 +49,17 @@ AnimatorGraphPtr MakeGunmanGraph(Armament armament) {
   graph->AddState("PopUp", clip(Motion::PopUp));
   graph->AddState("Duck", clip(Motion::Duck));
   graph->AddState("Hit", clip(Motion::Hit));
+  graph->AddState("Winged", clip(Motion::DuelHit)).Speed(kWingedPace);
   graph->AddState("CrouchHit", clip(Motion::CrouchHit));
 
   graph->LinkFromAny("CrouchHit").OnTrigger("Hit").When(cue::kCrouch).Fade(kSnap);
+  graph->LinkFromAny("Winged").OnTrigger("Hit").WhenEquals(kHitKind, 1).Fade(kSnap);
   graph->LinkFromAny("Hit").OnTrigger("Hit").Fade(kSnap);
   graph->Link("Hit", "Aim").AtEnd();
+  graph->Link("Winged", "Aim").AtEnd().Fade(0.15f);
   graph->Link("CrouchHit", "Crouch").AtEnd();
+  // Each hit draws how he takes the next one standing: a flinch, or winged with his gun dropping.
+  for (const char* hit : {"Hit", "Winged", "CrouchHit"}) AddHitDraw(*graph, hit);
 
   graph->Link("Move", "Crouch").When(cue::kCrouch).Fade(0.25f);
   graph->Link("Move", "Aim").When(cue::kAim).Fade(0.25f);

@@ -162,6 +162,8 @@ EnemyChild& AddBodyVariant(EnemyController& enemy, const Catalog& catalog, const
   auto& parts = figure.root->Add<EnemyChild>();
   parts.aimIK = solvers.aim;
   parts.armIK = solvers.arm;
+  // With a pistol he stands side-on and aims one-handed, his free hand out of reach of the gun.
+  if (!kit.rifle) solvers.arm->weight = 0;
   parts.LookAtIk = solvers.lookAt;
   parts._colliders = ragdoll.colliders;
   parts._Hips = figure[Bone::Hips];

@@ -35,14 +35,6 @@ std::vector<ChallengeDescription> ReadChallenges(const Json& list) {
   return challenges;
 }
 
-void ReadSurroundings(const Json& file, LevelDescription& level) {
-  level.setting = file["setting"].Text();
-  if (!FindSetting(level.setting))
-    file["setting"].Refuse(fmt::format("no setting is named \"{}\"", level.setting));
-  level.light = file["light"].Text();
-  if (!FindDaylight(level.light)) file["light"].Refuse(fmt::format("no light is named \"{}\"", level.light));
-}
-
 // Refuses the fights that could not be played to their end.
 void CheckFights(const Json& list, const LevelDescription& level) {
   if (level.fights.empty()) list.Refuse("expected at least one fight");
@@ -67,6 +59,14 @@ void CheckFights(const Json& list, const LevelDescription& level) {
 }
 
 }  // namespace
+
+void ReadSurroundings(const Json& file, LevelDescription& level) {
+  level.setting = file["setting"].Text();
+  if (!FindSetting(level.setting))
+    file["setting"].Refuse(fmt::format("no setting is named \"{}\"", level.setting));
+  level.light = file["light"].Text();
+  if (!FindDaylight(level.light)) file["light"].Refuse(fmt::format("no light is named \"{}\"", level.light));
+}
 
 LevelDescription ReadLevel(const Json& file, std::string name) {
   file.AllowOnly({"mission", "kind", "weapon", "setting", "light", "boss", "challenges", "fights"});

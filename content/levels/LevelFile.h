@@ -11,6 +11,9 @@ class Json;
 // Reads a level, or throws a DataError that names the file and the field at fault.
 LevelDescription ReadLevel(const Json& file, std::string name);
 
+// Its "setting" and "light", each of which must name one.
+void ReadSurroundings(const Json& file, LevelDescription& level);
+
 // The level in assets/levels/<name>.json, read on first use.
 const LevelDescription& LevelNamed(std::string_view name);
 

@@ -128,7 +128,7 @@ Prop Flagpole() {
   pole.shape += Block({0.9f, 0.35f, 0.9f}, kStone);
   Shape flag = Extrusion({{0, 0}, {2.4f, 0.05f}, {1.7f, 0.7f}, {2.4f, 1.3f}, {0, 1.4f}}, 0.03f, kDenim);
   flag += Star(0.42f, kGold).Move(0, 0, -0.04f).Ring(2).Move(0.8f, 0.7f, 0);
-  pole.shape += flag.Turn(0, 15, -4).Move(0.05f, 7.4f, 0);
+  pole.fixtures = {{Prop::Fixture::Flag, {0.05f, 7.4f, 0}, flag.ToMesh()}};
   return pole;
 }
 

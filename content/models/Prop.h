@@ -22,11 +22,13 @@ struct Prop {
   };
   // A part that moves.
   struct Fixture {
-    enum Kind { Rotor, Steam, Fire };
+    // A buffer points away from the middle of its car, along Z.
+    enum Kind { Rotor, Steam, Fire, Flag, Buffer };
 
     Kind kind;
     Vec3 position;
-    MeshPtr mesh;  // of a rotor; it lies flat, and is stood up to face the front
+    MeshPtr mesh;  // of a rotor, which lies flat and is stood up to face the front, or of a flag, hoisted at
+                   // x = 0
   };
 
   Shape shape;

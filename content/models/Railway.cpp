@@ -40,6 +40,10 @@ Prop Flatcar() {
   car.shape += Axle(0.42f, 1.9f, kRust).Repeat(2, {0, 0, 1}).Ring(2);
   car.AddSolid({0, 0, 0}, {kCarWidth, kFloor, kCarLength});
   car.spots = {{"front", {0, kFloor, -2.2f}}, {"deck", {0, kFloor, 0}}, {"back", {0, kFloor, 2.2f}}};
+  for (const float end : {-kCarLength / 2, kCarLength / 2}) {
+    car.fixtures.push_back({Prop::Fixture::Buffer, {-0.85f, 0.88f, end}});
+    car.fixtures.push_back({Prop::Fixture::Buffer, {0.85f, 0.88f, end}});
+  }
   return car;
 }
 
@@ -110,7 +114,10 @@ Prop Locomotive() {
   engine.shape += cab.Move(0, kFloor + 0.2f, 2.6f);
   engine.shape += Box({3, 0.16f, 2.8f}, kBlackIron).Move(0, kCabRoof - 0.08f, 2.65f);
   engine.AddSolid({0, 0, -0.8f}, {1.8f, 2.9f, 4.6f}).AddSolid({0, 0, 2.6f}, {2.6f, kCabRoof, 2.2f});
-  engine.fixtures = {{Prop::Fixture::Steam, {0, 4.9f, -2.3f}}};
+  // Buffers at the back only, where it couples to its tender or a car; the cowcatcher leads.
+  engine.fixtures = {{Prop::Fixture::Steam, {0, 4.9f, -2.3f}},
+                     {Prop::Fixture::Buffer, {-0.85f, 0.88f, 3.7f}},
+                     {Prop::Fixture::Buffer, {0.85f, 0.88f, 3.7f}}};
   engine.spots = {{"roof", {0, kCabRoof, 2.6f}}};
   return engine;
 }

@@ -13,7 +13,6 @@
 #include "loadout/weapons/WeaponManager.h"
 #include "platform/math/Numbers.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Listeners.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
@@ -21,6 +20,8 @@
 #include "platform/scene/Visibility.h"
 #include "platform/ui/Canvas.h"
 #include "toolkit/health/KRV_Health.h"
+#include "toolkit/interaction/Collisions.h"
+#include "toolkit/interaction/KRV_RigidbodyControl.h"
 
 namespace {
 
@@ -31,11 +32,6 @@ constexpr float kBlastRadius = 4.5f;
 constexpr float kBlastPower = 500;
 constexpr float kButtonSize = 170;
 constexpr float kIconScale = 0.55f;  // where the dead-eye pulse begins
-
-// A thrown stick stays where it first lands, so that it blows up what was aimed at.
-class StaysWhereItLands : public Component, public CollisionListener {
-  void OnCollisionEnter(const Collision&) override { Object().Get<RigidBody>().SetKinematic(true); }
-};
 
 SceneObject& AddLitStick(SceneObject& parent) {
   SceneObject& stick = parent.AddChild("Dynamite");
@@ -49,11 +45,13 @@ void BuildThrownDynamite(SceneObject& object, const Sounds& sounds) {
   AddLitStick(object).SetLocalScale(1.5f);
   object.layer = Physics::kIgnoreRaysLayer;
   object.Add<SphereCollider>(0.2f);
-  object.Add<RigidBody>(BodyKind::Kinematic).Released.Wire(object, [&object] {
-    object.Get<RigidBody>().SetAngularVelocity({6, 0, 2});
-  });
+  auto& body = object.Add<RigidBody>(BodyKind::Kinematic);
+  body.Released.Wire(object, [&object] { object.Get<RigidBody>().SetAngularVelocity({6, 0, 2}); });
   object.Add<ThrowDynamite>().LaunchAngle = kLaunchAngle;
-  object.Add<StaysWhereItLands>();
+  // A thrown stick stays where it first lands, so that it blows up what was aimed at.
+  auto& control = object.Add<KRV_RigidbodyControl>();
+  control.CurrentRigidbody = body;
+  object.Add<KRV_Collision>().CollisionEnter.Wire(control, &KRV_RigidbodyControl::SetKinematic, true);
 
   SceneObject& fireball = object.AddChild("Explosion");
   effects::Explosion(fireball);

@@ -2,6 +2,7 @@
 
 #include "battle/player/FpsAnimController.h"
 #include "battle/player/PlayerController.h"
+#include "battle/props/FollowObject.h"
 #include "content/Layers.h"
 #include "content/figures/FirstPersonArms.h"
 #include "content/scenes/SceneFrame.h"
@@ -22,26 +23,19 @@ constexpr int kFollowPriority = 11;
 constexpr float kFollowField = 60;
 constexpr float kFollowBlendSeconds = 0.5f;
 const Vec3 kFollowOffset{0.35f, 0.8f, -5.6f};  // from his eyes
+constexpr float kFollowLagSeconds = 0.07f;
 constexpr float kFollowPitch = 7;
 
-// Trails the player a little, and turns its child softly to the way that this object faces.
-class Trailing : public Component {
- public:
-  explicit Trailing(SceneObject& leader) : _leader(leader) {}
-
- private:
-  static constexpr float kCatchUp = 14;  // per second
-  static constexpr float kTurnUp = 3;
+// Turns its child softly to the way that this object faces.
+class SoftTurn : public Component {
+  static constexpr float kTurnUp = 3;  // per second
 
   void OnWake() override { _shown = Object().Rotation(); }
   void OnLateFrame() override {
-    const auto share = [](float rate) { return 1 - std::exp(-rate * Time::Delta()); };
-    Object().SetPosition(Lerp(Object().Position(), _leader->Position(), share(kCatchUp)));
-    _shown = Slerp(_shown, Object().Rotation(), share(kTurnUp));
+    _shown = Slerp(_shown, Object().Rotation(), 1 - std::exp(-kTurnUp * Time::Delta()));
     Object().Child(0).SetRotation(_shown);
   }
 
-  Ref<SceneObject> _leader;
   Quat _shown = kNoRotation;
 };
 
@@ -66,7 +60,11 @@ void AddFollowCamera(const SceneFrame& frame, PlayerController& player, float ey
   root.SetRotation(player.Object().Rotation());
   SceneObject& camera = root.AddChild("Boom").AddChild("FollowCamera", kFollowOffset + kUp * eyeHeight);
   camera.SetLocalEuler({kFollowPitch, 0, 0});
-  root.Add<Trailing>(player.Object());
+  // It trails him a little.
+  auto& trail = root.Add<FollowObject>();
+  trail.targetObject = player.Object();
+  trail.followSpeed = Vec3{kFollowLagSeconds};
+  root.Add<SoftTurn>();
   player._playerFollowCameraRoot = root;
   player._playerFollowCamera = camera.Add<VirtualCamera>(kFollowPriority, kFollowField);
   player._playerFollowCamera->blendSeconds = kFollowBlendSeconds;

@@ -126,5 +126,5 @@ void AddLoginStrip(const SceneFrame& frame, const HomeLayout& home) {
 
   UiButton& open = kit::SideButton(home.rightColumn, "Login", "calendar", "login.button");
   open.Clicked.Wire(window, &SceneObject::SetActive, true);
-  looks.badge = kit::Badge(open.Object(), {-74, 80}).Object();
+  looks.badge = kit::Badge(open.Object(), {-70, 62}).Object();
 }

@@ -48,9 +48,9 @@ void AddFlyers(SceneObject& rewardGroup) {
 
 void AddRefresh(SceneObject& rewardGroup) {
   SceneObject& refresh = kit::Group(rewardGroup, "Refresh");
-  kit::Icon(refresh, "tick", {-70, 60}, 56);
-  kit::Label(refresh, "quests.done", {28, 60}, {130, 56}, kit::Dark(42));
-  kit::OfferVideo(kit::VideoButton(refresh, "NewQuest", "quests.new", {0, -36}, {250, 116}), "");
+  kit::Icon(refresh, "tick", {-70, 72}, 50);
+  kit::Label(refresh, "quests.done", {28, 72}, {130, 50}, kit::Dark(40));
+  kit::OfferVideo(kit::VideoButton(refresh, "NewQuest", "quests.new", {0, -26}, {250, 144}), "");
   refresh.SetActive(false);
 }
 
@@ -170,7 +170,7 @@ void AddQuests(const SceneFrame& frame, const HomeLayout& home) {
 
   UiButton& button = kit::SideButton(home.rightColumn, "Quests", "quest", "quests.button");
   button.Clicked.Wire(quests, &DailyQuestManager::CreateQuestWindow);
-  quests.NotificationIcon = kit::Badge(button.Object(), {-74, 80}).Object();
+  quests.NotificationIcon = kit::Badge(button.Object(), {-70, 62}).Object();
   quests.NotificationIcon->SetActive(false);
   frame.Manager<UiWindowManager>().DailyQuestButton = button.Object();
 }

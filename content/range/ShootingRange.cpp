@@ -14,16 +14,22 @@
 #include "content/shapes/Shapes.h"
 #include "content/ui/Kit.h"
 #include "core/flow/SaveLoadManager.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/Service.h"
+#include "platform/ui/Sprite.h"
 #include "toolkit/events/StepRelays.h"
 #include "toolkit/motion/Movers.h"
+#include "toolkit/touch/SoftwareCursor.h"
 
 namespace {
 
 constexpr float kYardReach = 48;
+constexpr float kStandReach = 1.2f;
+constexpr float kStandSpacing = 3.2f;  // more than twice the reach and his girth
 
 SceneObject& AddSolid(SceneObject& yard, std::string tag, Vec3 foot, Vec3 size, const Shape& look) {
   SceneObject& solid = yard.AddChild(tag, foot + kUp * (size.y / 2));
@@ -92,10 +98,12 @@ void AddStand(SceneObject& yard, int gunId, const RangeGun& gun, Vec3 foot, Colo
   post += shapes::Box({0.95f, 0.24f, 0.04f}, palette::kParchment).Move(0, 0.7f, -0.33f);
   SceneObject& base = yard.AddChild("Stand", foot);
   base.Add<MeshRenderer>(post.ToMesh());
+  base.Add<BoxCollider>(Vec3{0.6f, 0.95f, 0.6f}, Vec3{0, 0.475f, 0});
 
+  // He takes the gun from in front of the stand, and is never at two stands at once.
   SceneObject& table = base.AddChild("Turntable", {0, 1.2f, 0});
   table.tag = "GunAtDisplay";
-  table.Add<SphereCollider>(0.8f).isTrigger = true;
+  table.Add<SphereCollider>(kStandReach).isTrigger = true;
   const MeshPtr mesh = GunNamed(gun.model).mesh;
   table.AddChild("Gun", -mesh->bounds.Centre()).Add<MeshRenderer>(mesh);
   auto& stand = table.Add<GunAtDisplay>();
@@ -115,9 +123,24 @@ void AddStands(SceneObject& yard) {
     float z = 0;
     for (const RangeGun& gun : RangeGuns()) {
       AddStand(yard, gunId++, gun, {x, 0, z}, cloth);
-      z += 2.6f;
+      z += kStandSpacing;
     }
   }
+}
+
+// Once Esc has freed the mouse from his eyes, the pointer is the game's arrow, and a click out in the yard
+// shows the pressing hand. The hot spots are the tips, in pixels of the 48-pixel picture.
+void AddCursor(SceneObject& player) {
+  auto& cursor = player.Add<SoftwareCursor>();
+  cursor.normalCursor = {Sprite::Named("pointer"), CustomCursor::Mode::Software, {24, 5}};
+  cursor.singleClickCursor = {Sprite::Named("hand"), CustomCursor::Mode::Software, {20, 3}};
+  // The other scenes keep the system's arrow.
+  player.Add<OnDisableEvent>().OnDisableEvents.Wire(cursor, [] {
+    CursorState& shown = Service<Input>().cursor;
+    shown.picture = {};
+    shown.hotSpot = {};
+    shown.drawnInSoftware = false;
+  });
 }
 
 void AddPlayer(const Catalog& catalog) {
@@ -148,6 +171,7 @@ void AddPlayer(const Catalog& catalog) {
   manager.playerBase = eye.AddChild("Base");
   manager.playerBase->layer = layers::kFirstPerson;
   AddRangeGuns(manager, catalog);
+  AddCursor(player);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/scenes/BuildOrder.h"
 
 #include "content/Catalog.h"
+#include "content/houses/HouseScenes.h"
 #include "content/levels/LevelFile.h"
 #include "content/range/ShootingRange.h"
 #include "content/scenes/LevelScene.h"
@@ -27,5 +28,6 @@ BuildOrder::BuildOrder(const Catalog& catalog) {
   lastLevelScene = Service<Scenes>().Count() - 1;
   RegisterLevels(catalog, "Horse");
   RegisterLevels(catalog, "Train");
+  RegisterHouseScenes(catalog);
   Register("ShootingRange", [&catalog] { BuildShootingRange(catalog); });
 }

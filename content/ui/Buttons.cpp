@@ -93,7 +93,10 @@ UiButton& SideButton(SceneObject& parent, std::string name, std::string_view ico
 }
 
 UiButton& CloseButton(SceneObject& parent, Vec2 position) {
-  return IconButton(parent, "Close", "cross-white", position, Tone::Red, 120);
+  UiButton& button = IconButton(parent, "Close", "cross-white", position, Tone::Red, 120);
+  // Drawn small beside a window's title, it still takes a whole fingertip.
+  Box(button.Object(), "Reach", {}, Vec2{kTouchTarget}, {.color = kTransparent}).touchTarget = true;
+  return button;
 }
 
 }  // namespace kit

@@ -9,6 +9,8 @@ void PerformanceCheck::ChangeGraphicSettings(Ref<QualityPreset> preset) {
 
 Routine PerformanceCheck::Watch() {
   for (;;) {
+    // Game time never runs slow here, it only stands still (under an ad), and this wait stands still with it:
+    // so frames that nobody plays are never sampled.
     co_await Seconds{0.1f};
     TakeSample();
     co_await Seconds{0.5f};

@@ -31,6 +31,14 @@ constexpr std::array<SavedCurrency, 4> kCurrencies{{
     {SaveKeys::kKeys, &SaveLoadManager::Key},
 }};
 
+// A damaged save may hold a debt, which nothing in the game could pay off.
+int LoadCurrency(const char* key) {
+  const int amount = Preferences::GetInt(key);
+  if (amount >= 0) return amount;
+  Log::Warning("The saved value of \"{}\" is {}, below zero; going on with none", key, amount);
+  return 0;
+}
+
 }  // namespace
 
 void SaveLoadManager::OnStart() {
@@ -40,7 +48,7 @@ void SaveLoadManager::OnStart() {
 void SaveLoadManager::LoadData() {
   LoadPosition();
   for (const auto& [key, asset] : kCurrencies) {
-    if (this->*asset) (this->*asset)->Value = Preferences::GetInt(key);
+    if (this->*asset) (this->*asset)->Value = LoadCurrency(key);
   }
   if (_MenuController) LoadSwitches();
 

@@ -1,6 +1,7 @@
 // UiWindowManager: the way out of a won level, through the chest room when its gate is open.
 #include <utility>
 
+#include "battle/roster/EnemyLevelManager.h"
 #include "core/economy/MoneyController.h"
 #include "core/flow/MenuController.h"
 #include "core/remote/OstraRemoteConfigManager.h"
@@ -8,6 +9,8 @@
 #include "levelflow/results/UnlockController.h"
 #include "levelflow/start/UiWindowManager.h"
 #include "levelflow/widgets/WindowParts.h"
+#include "meta/houses/HouseController.h"
+#include "platform/scene/Find.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/ui/UiButton.h"
 
@@ -29,6 +32,8 @@ void UiWindowManager::GoOn() {
 
 void UiWindowManager::NoThanks() {
   if (std::exchange(_leaving, true)) return;
+  // A house battle moved no level on, and the next level would be the house again.
+  if (_enemyLevelManager->_IsHouseLevel) return GetInScene<HouseController>().ReturnCurrentLevel();
   if (!Remote().IgnorePickLevel) return _menuController->NextRandomScene();
   _unlockController->IgnorePickLevelFunc();
   _menuController->ReloadCurrentScene();

@@ -95,7 +95,8 @@ void ChestRoom::OpenChest(const std::string& lastOpenedChestString,
   openedCests.push_back(lastOpenedChest);
   HideSpentKey();
   if (keyCount > 0) return;
-  if (chestCycle < kLastCycle) return OfferMoreKeys();
+  // A remote chance list shorter than the cycles ends the visit early, rather than sell keys for no chest.
+  if (chestCycle < kLastCycle && chestCycle + 1 < CountOf(Chances())) return OfferMoreKeys();
   Show(CloseButton);
 }
 

@@ -40,9 +40,12 @@ void HouseController::ShowBattleCount() {
 Routine HouseController::DelayStart() {
   co_await RealSeconds{kTimeListDelay};
   BattleTimerForWave = Remote().HouseBattleTimesReturn(HouseCodeForRemoteTimers);
-  if (SpawnIndex < std::min(CountOf(WaveSpawner), CountOf(BattleTimerForWave))) {
-    BattleTimer->SetReviveTimer(BattleTimerForWave[SpawnIndex]);
-  }
+  const bool timed = SpawnIndex < std::min(CountOf(WaveSpawner), CountOf(BattleTimerForWave)) &&
+                     BattleTimerForWave[SpawnIndex] > 0;
+  if (timed) BattleTimer->SetReviveTimer(BattleTimerForWave[SpawnIndex]);
+  // A battle that the list leaves out has no clock, rather than one that has run out before it begins.
+  BattleTimer->SetEnabled(timed);
+  BattleTimer->Object().SetActive(timed);
 }
 
 std::string HouseController::BattleVideoPlacement() const {
@@ -84,7 +87,8 @@ void HouseController::SendPlayerIntoBattle() {
   for (const Ref<SceneObject>& point : TriggerPointsForWave) Hide(point);
   if (const Ref<SceneObject> point = TriggerPointsForWave.at(SpawnIndex)) {
     Show(point);
-    legs.Follow(point->Child(0));
+    // After the teleport, which would drop the path; and as every walk to a cover goes.
+    _playerController->MoveAnotherPoint(point->Child(0));
   }
 }
 

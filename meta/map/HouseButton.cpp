@@ -120,8 +120,8 @@ void HouseButton::LinkToScene(UiButton& button) {
   button.Clicked.Add(*this, &HouseButton::ActivateSceneLink);
 }
 
-// A house that the build holds no scene for refuses the tap, as a locked one does, rather than asking for a
-// scene that is not there.
+// A house that the remote list names but the build holds no scene for refuses the tap, as a locked one does,
+// rather than asking for a scene that is not there.
 void HouseButton::ActivateSceneLink() {
   if (Service<Scenes>().IndexOf(_sceneName) < 0) return DeniedSound->Play(Object());
   menuController->LoadSceneByName(_sceneName);

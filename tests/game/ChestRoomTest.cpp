@@ -1,6 +1,8 @@
 #include "meta/chests/ChestRoom.h"
 
 #include "battle/player/PlayerController.h"
+#include "content/Catalog.h"
+#include "content/weapons/Armory.h"
 #include "levelflow/offers/OfferKeys.h"
 #include "meta/chests/ChestRoomKey.h"
 #include "platform/services/AdService.h"
@@ -76,6 +78,33 @@ TEST_F(Chests, FourVideosOpenAllNineAndEveryPrizeSurvivesLeaving) {
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kStars) - stars, 20 * 10);
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kKeys), 0);
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kLevelNumber), 3);
+}
+
+TEST_F(Chests, WithEveryGunOwnedTheBestPrizeIsMoneyAndTheGunTurnStillPasses) {
+  SaveAtLevel(2);
+  Launch();
+  for (const Ref<WeaponData>& gun : Service<Catalog>().Get<Armory>().weapons->weaponData)
+    Preferences::SetInt(gun->weaponName + " Unlock", 1);
+  Preferences::SetInt(OfferKeys::kChestGunType, 0);
+  EnterRoom(R"("I_BEST_PRIZE_INDEX": 1, "S_BEST_PRIZE_CHANCE_NUMBERS": "100")");
+  EXPECT_EQ(Preferences::GetInt(OfferKeys::kChestGunType), 1);
+  EXPECT_THAT(Sight::Texts(), testing::Contains("500")) << "the money shown as the best prize";
+  const int money = Preferences::GetInt(SaveKeys::kMoney);
+  Open(4);
+  EXPECT_EQ(Preferences::GetInt(SaveKeys::kMoney) - money, 500);
+  EXPECT_EQ(Preferences::GetInt(OfferKeys::kChestGunType), 1) << "once in a visit";
+}
+
+TEST_F(Chests, AChanceListShorterThanTheCyclesOffersNoKeysForChestsThatWouldNotOpen) {
+  EnterRoom(R"("S_BEST_PRIZE_CHANCE_NUMBERS": "0_0")");
+  for (int chest = 0; chest < 6; ++chest) {
+    if (Sight::Pressable("ChestRoom/MoreKeys")) Tap("ChestRoom/MoreKeys");
+    Open(chest);
+  }
+  EXPECT_FALSE(Sight::Pressable("ChestRoom/MoreKeys"));
+  Tap("ChestRoom/Leave");
+  AwaitSceneChange();
+  EXPECT_EQ(Preferences::GetInt(SaveKeys::kKeys), 0);
 }
 
 // The best prize's kind, and a text in the preference keys that only it changes.

@@ -1,6 +1,10 @@
 #include "battle/duel/DualController.h"
+#include "content/Catalog.h"
+#include "content/league/LeagueTables.h"
 #include "levelflow/start/UiWindowManager.h"
+#include "meta/league/RankData.h"
 #include "platform/animation/Animator.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiText.h"
 #include "tests/game/FightTest.h"
@@ -78,6 +82,21 @@ TEST_F(DuelTest, TheCountdownLeadsToATimeOutThatALateDrawCannotUndo) {
   EXPECT_TRUE(journal.empty());
   hands.Wait(0.4f);
   EXPECT_THAT(journal, ElementsAre("fail"));
+}
+
+TEST_F(DuelTest, TheOpponentIsARivalFromTheLeagueUnderHisOwnFlag) {
+  StartCountdown();
+  ASSERT_TRUE(Sight::Shown("Duel/Opponent/Flag"));
+  Snapshot("duel-opponent");
+  const std::string name = Sight::Shown("Duel/Opponent/Name")->Get<UiText>().Text();
+  const Ref<Sprite> flag = Sight::Shown("Duel/Opponent/Flag")->Get<UiImage>().sprite;
+  bool found = false;
+  for (const auto& league : Service<Catalog>().Get<LeagueTables>().rivals) {
+    for (const Ref<RankData>& rival : league)
+      found = found || (rival->PlayerName == name && rival->Flag == flag);
+  }
+  EXPECT_TRUE(found) << name << " is nobody in the league";
+  EXPECT_NE(flag, nullptr);
 }
 
 }  // namespace

@@ -1,20 +1,25 @@
+#include <set>
+
 #include "battle/enemy/EnemyController.h"
 #include "battle/hits/Damagable.h"
 #include "battle/hits/Explosition.h"
 #include "battle/hits/HeadShot.h"
 #include "battle/hits/KRV_Combo.h"
 #include "battle/riders/HorseRiderController.h"
+#include "battle/roster/WaveSpawner.h"
 #include "content/Catalog.h"
 #include "content/enemies/StagedFight.h"
 #include "content/enemies/Targets.h"
 #include "levelflow/start/UiWindowManager.h"
 #include "loadout/weapons/WeaponManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/Solvers.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/TargetIndicator.h"
 #include "platform/ui/UiText.h"
 #include "tests/game/FightTest.h"
+#include "toolkit/ai/StateController.h"
 #include "toolkit/health/KRV_Health.h"
 
 namespace {
@@ -51,6 +56,17 @@ class EnemiesTest : public FightTest {
     SceneObject& holder = BuildObject(
         "Holder", nullptr, [&](SceneObject& it) { AddExplosiveBarrel(it, Service<Catalog>(), position); });
     return *holder.FindInChildren<Explosition>();
+  }
+
+  // The first enemy whose graph has that name, such as "Ducker".
+  EnemyController& FirstOfKind(std::string_view kind) const {
+    return **std::ranges::find_if(roster->_allEnemyList, [&](const auto& enemy) {
+      return enemy->_stateController->currentstate->name.starts_with(kind);
+    });
+  }
+
+  static std::string_view StateOf(const EnemyController& enemy) {
+    return enemy._stateController->currentstate->name;
   }
 
   EnemyController& Boss() const {
@@ -132,6 +148,72 @@ TEST_F(EnemiesTest, EveryEnemyKeepsShootingAndReloadingHoweverHeIsInterrupted) {
   EXPECT_THAT(shots, testing::Each(testing::Ge(4)));
 }
 
+TEST_F(EnemiesTest, AStandingGunmanNowFlinchesNowIsWingedWhenHit) {
+  EnterLevel(kStreetLevel);
+  for (const auto& enemy : roster->_allEnemyList) {
+    enemy->_health->Max = 1000;
+    enemy->_health->SetHealthAi(1000);
+  }
+  std::set<std::string> reactions;
+  for (int shot = 0; shot < 16 && reactions.size() < 2; ++shot) {
+    EnemyController& enemy = ShootAtEnemy(Part::Body);
+    enemy._CurrentAnimator->speed = 1;
+    enemy._stateController->SetEnabled(true);
+    const auto watch = [&] {
+      const std::string& state = enemy._CurrentAnimator->StateName();
+      if (state == "Hit" || state == "Winged") reactions.insert(state);
+      return false;
+    };
+    hands.WaitUntil(watch, 0.6f);
+  }
+  EXPECT_THAT(reactions, ElementsAre("Hit", "Winged"));
+}
+
+TEST_F(EnemiesTest, WhileHeAimsARiflemansFreeHandHoldsTheGunThatFollowsThePlayer) {
+  EnterLevel(kRifleLevel);
+  EnemyController& enemy = FirstOfKind("Ducker");
+  const ArmSolver& arm = *enemy.currentArmIK;
+  const SceneObject& muzzle = *enemy.SpawnBulletPoint;
+  const SceneObject& head = *player->HeadTargetPoint;
+  int aimedFrames = 0;
+  int looseFrames = 0;  // with the solver off where it should be on, or on where it should be off
+  float handOffGun = 0;
+  float gunOffPlayer = 0;
+  const auto watch = [&] {
+    const bool aiming = StateOf(enemy) == "DuckerShoot";
+    if (aiming || StateOf(enemy) == "DuckerDuck") looseFrames += arm.Enabled() != aiming;
+    if (!aiming) return;
+    ++aimedFrames;
+    handOffGun = std::max(handOffGun, glm::distance(arm.hand->Position(), arm.target->Position()));
+    const Vec3 towardsHead = Normalized(head.Position() - muzzle.Position());
+    gunOffPlayer = std::max(gunOffPlayer, Degrees(std::acos(glm::dot(muzzle.Forward(), towardsHead))));
+  };
+  // He aims at the player both in his cover and as he leans out of it.
+  hands.WaitUntil([&] { return watch(), false; }, 6);
+  PressFocusButton();
+  hands.WaitUntil([&] { return watch(), false; }, 4);
+  hands.Up();
+  EXPECT_GT(aimedFrames, 20);
+  EXPECT_EQ(looseFrames, 0);
+  EXPECT_LT(handOffGun, 0.02f);
+  EXPECT_LT(gunOffPlayer, 12);
+}
+
+TEST_F(EnemiesTest, ADuckerTurnsTheWayHisCoverFacesWhenHeDucksAndToThePlayerToShoot) {
+  EnterLevel(kRifleLevel);
+  EnemyController& enemy = FirstOfKind("Ducker");
+  SceneObject& cover = *enemy._stateController->CoverPoint;
+  cover.SetEuler(cover.Euler() + Vec3{0, 50, 0});
+  const auto yawOff = [&](Vec3 facing) {
+    return std::abs(DeltaAngle(enemy.Object().Euler().y, Degrees(std::atan2(facing.x, facing.z))));
+  };
+  ASSERT_TRUE(hands.WaitUntil([&] { return StateOf(enemy) == "DuckerShoot"; }, 8));
+  EXPECT_LT(yawOff(player->Object().Position() - enemy.Object().Position()), 3);
+  ASSERT_TRUE(hands.WaitUntil([&] { return StateOf(enemy) == "DuckerDuck"; }, 10));
+  hands.Wait(0.5f);
+  EXPECT_LT(yawOff(cover.Forward()), 1);
+}
+
 TEST_F(EnemiesTest, BarrelsSetEachOtherOffOnceAndCountEachLivingEnemyOnce) {
   EnterLevel(kStreetLevel);
   const Vec3 place = roster->_allEnemyList.front()->Object().Position();
@@ -161,6 +243,10 @@ TEST_F(EnemiesTest, ARiderDiesOnceWhetherHeOrHisHorseIsShot) {
   AdvanceToFight(1);
   const auto riders = FindAllInScene<HorseRiderController>();
   const int killed = roster->_currentKilled;
+  // So that his death would end the battle.
+  roster->_allEnemyList = {riders[0]->_enemyController};
+  for (const Ref<WaveSpawner>& wave : roster->_waveSpawner) wave->SetSpawnEnemyActive(false);
+  Record(roster->AllEnemiesDead, "won");
 
   riders[0]->HorseDead();
   riders[0]->HorseDead();
@@ -171,6 +257,7 @@ TEST_F(EnemiesTest, ARiderDiesOnceWhetherHeOrHisHorseIsShot) {
   ASSERT_TRUE(riders[0]->_enemyController->_health->isDead);
   EXPECT_EQ(roster->_currentKilled, killed + 1);
   EXPECT_EQ(player->HorsemanKillNumber + player->EnvironmentKillStat, 0);
+  EXPECT_EQ(journal.size(), 1u) << "the battle is won once";
 
   Kill(*riders[1]->_enemyController);
   riders[1]->HorseDead();

@@ -25,6 +25,9 @@ void FightTest::TakeCover() {
   if (!bot.PlayUntil([] { return Gunman::ReadyPlayer() != nullptr; })) {
     throw std::runtime_error("he never reached a cover");
   }
+  // His errands, such as a visit to a house, may have taken him through other scenes on the way.
+  player = GetInScene<PlayerController>();
+  roster = player->_enemyLevelManager;
   hands.Wait(1);
 }
 

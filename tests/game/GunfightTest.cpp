@@ -52,6 +52,32 @@ TEST_F(GunfightTest, OneGestureIsOneShotAndATouchInTimeKeepsHimOut) {
   EXPECT_EQ(player->BulletNumber->Text(), "4");
 }
 
+TEST_F(GunfightTest, EachShotIsCountedByWhatItStrikes) {
+  EnterLevel(kStreetLevel);
+  ShootAtTheSky();
+  EXPECT_EQ(player->_currentBulletNumber, 5);
+  EXPECT_EQ(player->_totalShot, 0) << "a shot at nothing counts for nothing";
+  EXPECT_FALSE(player->TempObj) << "nor shows a tracer or a flash";
+
+  hands.Wait(1.2f);
+  PressFocusButton();
+  for (int frame = 0; frame < 60; ++frame) hands.DragBy({0, -14});
+  hands.Wait(0.4f);
+  hands.Up();
+  EXPECT_EQ(player->_totalShot, 1);
+  EXPECT_EQ(player->_MissesShot, 1);
+  EXPECT_EQ(player->_enemyShot, 0);
+  ASSERT_TRUE(player->TempObj);
+  EXPECT_TRUE(player->TempObj->ActiveSelf()) << "the muzzle flash";
+  EXPECT_NEAR(player->_weaponShootPoint->Position().y, 0, 0.05f) << "the impact on the ground";
+
+  hands.Wait(1.2f);
+  ShootAtEnemy(Part::Body);
+  EXPECT_EQ(player->_totalShot, 2);
+  EXPECT_EQ(player->_MissesShot, 1);
+  EXPECT_EQ(player->_enemyShot, 1);
+}
+
 TEST_F(GunfightTest, TheDuckButtonNeverFires) {
   EnterLevel(kStreetLevel);
   PressFocusButton();

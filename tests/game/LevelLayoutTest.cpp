@@ -1,6 +1,8 @@
 // Checks every level file against the scenery that is built from it.
 #include <fmt/core.h>
 
+#include <ranges>
+
 #include "content/levels/Dressing.h"
 #include "content/levels/LevelFile.h"
 #include "content/levels/Scenery.h"
@@ -8,6 +10,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/Find.h"
 #include "tests/support/RuntimeTest.h"
+#include "toolkit/clips/ClipPlayers.h"
 
 namespace {
 
@@ -99,5 +102,25 @@ TEST_P(LevelLayout, EveryoneCanWalkWhereHeIsSent) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelLayout, testing::ValuesIn(LevelNames("")),
                          [](const auto& level) { return level.param; });
+
+// A fort's flag swings about its pole, now one way and now the other, for as long as the level lasts.
+class SceneryMotion : public RuntimeTest {};
+
+TEST_F(SceneryMotion, TheFortsFlagSwingsAboutItsPoleAndKeepsSwinging) {
+  BuildObject("Level", nullptr, [](SceneObject& root) { BuildScenery(root, LevelNamed("Level25")); });
+  RunFrames();
+  const std::vector<ClipPlayer*> flags = FindAllInScene<ClipPlayer>();
+  ASSERT_FALSE(flags.empty());
+  const SceneObject& flag = flags.front()->Object().Child(0);
+  EXPECT_NEAR(flag.Position().y, 7.4f, 0.5f) << "hoisted near the top of the pole";
+  std::vector<float> yaws;
+  for (int step = 0; step < 80; ++step) {
+    RunSeconds(0.25f);
+    yaws.push_back(DeltaAngle(0, flag.LocalEuler().y));
+  }
+  const auto late = std::ranges::minmax(yaws | std::views::drop(40));
+  EXPECT_LT(late.min, 0);
+  EXPECT_GT(late.max, 20);
+}
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/services/AdService.h"
 #include "platform/services/Device.h"
 #include "platform/services/ServiceLog.h"
+#include "platform/services/WallClock.h"
 #include "tests/game/GameTest.h"
 
 using testing::Contains;
@@ -19,6 +20,16 @@ namespace {
 
 class LevelLoopTest : public GameTest {
  protected:
+  void LaunchAt(int level, std::string settings = "{}") {
+    remoteSettings = std::move(settings);
+    SaveAtLevel(level);
+    // Today's login reward is taken already, so that only the level pays.
+    Preferences::SetInt("DayCount", 1);
+    Preferences::SetString("NextDay", (WallClock::Now() + std::chrono::days{1}).PackedLocal());
+    Preferences::SetInt("RewardClaimed1", 1);
+    Launch();
+  }
+
   void Await(std::string_view button) {
     ASSERT_TRUE(hands.WaitUntil([&] { return Sight::Pressable(button); }, 20))
         << button << " on " << Sight::ScreenName();

@@ -55,9 +55,10 @@ TEST_F(TabsTest, TheHousesTutorialComesOnceOnTheLevelThatOpensThem) {
             30);
   EXPECT_FALSE(Sight::Pressable("Front/Battle"));
   Snapshot("tutorial-houses");
-  while (Sight::Pressable("TabTutorial")) Tap("TabTutorial");
+  Tap("TabTutorial");
   EXPECT_TRUE(Sight::Shown("HousesPage"));
   Snapshot("tutorial-houses-done");
+  while (Sight::Pressable("TabTutorial")) Tap("TabTutorial");  // and on into the first house
 
   Launch();
   EXPECT_FALSE(Sight::Shown("TabTutorial"));

@@ -106,6 +106,29 @@ TEST_F(PreferencesTest, EveryDamagedSaveIsKeptAsideUntouched) {
   EXPECT_EQ(Preferences::GetInt("afresh"), 1);
 }
 
+TEST_F(PreferencesTest, ASaveBesideALogOfNoiseStillReadsAndAFolderInItsPlaceIsKeptAside) {
+  SaveManyKeys();
+  // A log of noise beside a sound save holds no commit, and the save reads as it was.
+  folder.Write("preferences.db-wal", std::string(5000, '\x7F'));
+  Open();
+  EXPECT_EQ(Preferences::GetInt("key 499"), 499);
+  EXPECT_EQ(Preferences::Store()->TakeTrouble(), Trouble::None);
+  Relaunch();
+
+  // A folder in its place is no save, and goes aside with its contents.
+  namespace fs = std::filesystem;
+  fs::remove_all(folder / "preferences.db");
+  fs::create_directory(folder / "preferences.db");
+  folder.Write("preferences.db/notes", "mine");
+  Open();
+  EXPECT_EQ(Preferences::Store()->TakeTrouble(), Trouble::SaveSetAside);
+  EXPECT_EQ(ReadFile(folder / "preferences.db.unreadable/notes"), "mine");
+  Preferences::SetInt("afresh", 1);
+  RunFrames();
+  Open();
+  EXPECT_EQ(Preferences::GetInt("afresh"), 1);
+}
+
 TEST_F(PreferencesTest, AValueOfTheWrongTypeOrOutOfRangeGivesTheFallback) {
   Preferences::SetString("money", "plenty");
   Preferences::Store()->Set("level", std::int64_t{1} << 40);

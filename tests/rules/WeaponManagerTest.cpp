@@ -72,6 +72,8 @@ TEST_F(WeaponManagerTest, UpgradedStatsAndTheSelectionSurviveARelaunch) {
   Navy().Stability = 58;
   Navy().LevelIndex = 3;
   manager->SelectCurrentWeapon("Navy", WeaponType::Pistol);
+  EXPECT_EQ(Preferences::GetFloat("Navy Damage"), 90.5f);
+  EXPECT_EQ(Preferences::GetFloat("Navy Stability"), 58);
   Preferences::Delete("Navy Range");
 
   const auto store = Preferences::Store();

@@ -154,6 +154,15 @@ TEST_F(Motion, ATimerKeepsItsTimeOverAPauseAndFiresOnce) {
   EXPECT_THAT(journal, IsEmpty());
   RunSeconds(5);
   EXPECT_THAT(journal, ElementsAre("fired"));
+
+  // A mark of 0 fires on the first running frame, having run its whole course.
+  timer.Timer = 0;
+  float share = -1;
+  timer.CurrentTimerWithNormalized.Add(*this, [&share](float value) { share = value; });
+  timer.WaitAndRaiseTimer();
+  RunFrames();
+  EXPECT_THAT(journal, ElementsAre("fired", "fired"));
+  EXPECT_EQ(share, 1);
 }
 
 TEST_F(Motion, AMissionCompletesOnceAndIsDeafWhileCancelled) {

@@ -72,6 +72,13 @@ TEST_F(Touching, AnObjectLetGoSnapsIntoTheNearerZoneAndFreesItWhenLifted) {
   EXPECT_FALSE(near._ZoneFull);
   EXPECT_EQ(far._Rend->material.color, far.DeniedColor);
   EXPECT_THAT(journal, ElementsAre("enter", "wrong", "correct", "exit"));
+
+  // Without a policy nothing counts as a zone.
+  SceneObject& rock = AddCrate("Rock", {1, 0, 10}, BodyKind::Kinematic).Object();
+  rock.Add<SnapPickable>();
+  RunFrames(3);
+  EXPECT_THAT(rock.Position(), IsNear(Vec3{1, 0, 10}));
+  EXPECT_FALSE(near._ZoneFull);
 }
 
 TEST_F(Touching, TheSpawnerHandsOutItsObjectsUnderTheFingerOnceEach) {
@@ -131,6 +138,10 @@ TEST_F(Touching, TheCursorShowsAClickAndAnimatesADoubleClick) {
   click();
   EXPECT_TRUE(showsWithin("star", 0.1f));
   EXPECT_TRUE(showsWithin("pointer", 0.05f));
+
+  input.isOverInterface = [](Vec2) { return true; };  // a button under the pointer
+  click();
+  EXPECT_FALSE(showsWithin("hand", 0.1f));
 }
 
 }  // namespace

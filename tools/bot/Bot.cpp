@@ -58,6 +58,13 @@ bool Bot::FirstTimeInScene(std::string_view errand) {
   return std::exchange(_sceneOfErrand[std::string{errand}], _scenesSeen) != _scenesSeen;
 }
 
+void Bot::DoneAtThisLevel(std::string_view errand) { _levelOfErrand[std::string{errand}] = _level; }
+
+bool Bot::IsDoneAtThisLevel(std::string_view errand) const {
+  const auto found = _levelOfErrand.find(errand);
+  return found != _levelOfErrand.end() && found->second == _level;
+}
+
 void Bot::Watch() {
   ++_framesSinceOutcome;
   if (auto* saves = _sceneMark ? nullptr : FindInScene<SaveLoadManager>()) {

@@ -43,6 +43,9 @@ class Bot {
   bool WatchVideo(std::string_view path);
   // True only for the first call with this name since the scene was loaded.
   bool FirstTimeInScene(std::string_view errand);
+  // Remembers that an errand is done for this level number, and asks whether it is.
+  void DoneAtThisLevel(std::string_view errand);
+  bool IsDoneAtThisLevel(std::string_view errand) const;
   bool WatchesVideos() const { return style == PlayStyle::Good || style == PlayStyle::Reckless; }
   bool Shops() const { return style != PlayStyle::Careless; }
   // The number of the level being played, which does not move on at its win.
@@ -69,4 +72,5 @@ class Bot {
   int _scenesSeen = 0;
   Ref<Referent> _sceneMark;
   std::map<std::string, int, std::less<>> _sceneOfErrand;
+  std::map<std::string, int, std::less<>> _levelOfErrand;
 };

@@ -27,10 +27,13 @@ constexpr bool (*kHabits[])(Bot&) = {
     Fight,
     CloseWhatIsInTheWay,
     CollectGifts,
+    ClaimLoginDay,
+    ClaimQuests,
     TendGuns,
     VisitHouses,
     UpgradeCharacter,
     VisitLeague,
+    TendHouse,
     StartBattle,
 };
 

@@ -16,11 +16,16 @@ bool FollowTabTutorial(Bot& bot);
 bool ChooseBoosters(Bot& bot);
 bool AnswerOffers(Bot& bot);
 bool CollectGifts(Bot& bot);
+// The login strip's day and the finished daily quests, when their badges call.
+bool ClaimLoginDay(Bot& bot);
+bool ClaimQuests(Bot& bot);
 bool TendGuns(Bot& bot);
 bool StartBattle(Bot& bot);
 bool UseBoosters(Bot& bot);
 bool Fight(Bot& bot);
 bool OpenChests(Bot& bot);
+// A house scene: mend it, defend it, take its prize, and go back.
+bool TendHouse(Bot& bot);
 // Joins each race offered, claims its result and now and then looks at the standings.
 bool RunTimeRace(Bot& bot);
 // The houses tab: keys into a card, then into a house with work to do. The trail map, now and then.

@@ -37,7 +37,7 @@ bool PutInKeys(Bot& bot) {
 bool EnterAHouse(Bot& bot) {
   for (const HouseButton* card : FindAllInScene<HouseButton>()) {
     const std::string& house = card->HouseName;
-    if (Service<Scenes>().IndexOf(card->_sceneName) < 0) continue;
+    if (Service<Scenes>().IndexOf(card->_sceneName) < 0 || bot.IsDoneAtThisLevel("house " + house)) continue;
     const bool repaired = Preferences::Has(HouseKeys::Repaired(house));
     const bool toRepair = !repaired && Sight::Shown(CardPart(*card, "Build/alert"));
     const bool toDefend = repaired && Preferences::GetInt(HouseKeys::Defended(house)) != 1 &&
