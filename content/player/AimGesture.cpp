@@ -43,8 +43,9 @@ void AimGesture::End(const Finger& finger, PlayerTrigger& cover) {
   if (!player->_focusActive) return;
   const UiHit hit = Service<Interface>().HitAt(finger.position);
   const bool onCancelButton = hit.object && hit.object->IsUnder(*player->aimCancelButton);
-  // Aiming low and to the right brings the finger there by chance.
-  if (onCancelButton && !player->IsOnTarget()) {
+  // Aiming low and to the right brings the finger there by chance. A finger lost with the focus fires
+  // nothing.
+  if (finger.cancelled || (onCancelButton && !player->IsOnTarget())) {
     player->AimDisable();
   } else {
     cover.UpFunc();

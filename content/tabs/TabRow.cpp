@@ -138,7 +138,8 @@ struct TabTemplates {
 }  // namespace
 
 void AddTabRow(const SceneFrame& frame, const HomeLayout& home) {
-  kit::Box(home.tabs, "Rail", {0, -1330}, {4000, 560}, {kLeather, kDarkLeather, 0, 8, kDarkLeather})
+  // Wide enough for a desktop window on its side.
+  kit::Box(home.tabs, "Rail", {0, -1330}, {8000, 560}, {kLeather, kDarkLeather, 0, 8, kDarkLeather})
       .touchTarget = true;
   kit::Screen(home.tabs, "Row");
   const bool withLeague = Remote().league_enable;

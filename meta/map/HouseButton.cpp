@@ -12,6 +12,8 @@
 #include "core/remote/OstraRemoteConfigManager.h"
 #include "meta/houses/HouseKeys.h"
 #include "platform/math/Numbers.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Service.h"
 #include "platform/scene/Visibility.h"
 #include "platform/storage/Preferences.h"
 #include "platform/tween/Tweens.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/UiEffects.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "toolkit/audio/KRV_AudioEvent.h"
 
 namespace {
 
@@ -117,7 +120,12 @@ void HouseButton::LinkToScene(UiButton& button) {
   button.Clicked.Add(*this, &HouseButton::ActivateSceneLink);
 }
 
-void HouseButton::ActivateSceneLink() { menuController->LoadSceneByName(_sceneName); }
+// A house that the remote list names but the build holds no scene for refuses the tap, as a locked one does,
+// rather than asking for a scene that is not there.
+void HouseButton::ActivateSceneLink() {
+  if (Service<Scenes>().IndexOf(_sceneName) < 0) return DeniedSound->Play(Object());
+  menuController->LoadSceneByName(_sceneName);
+}
 
 void HouseButton::UpdateKeyCountText() {
   if (keyCountText) keyCountText->SetText(fmt::format("{}/{}", currentKeyCount, keysRequired));

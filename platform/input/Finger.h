@@ -13,6 +13,8 @@ struct Finger {
   bool wentDown = false;  // in this frame
   bool wentUp = false;    // in this frame, its last; never in the frame it went down
   bool beganOverInterface = false;
+  // Lifted by the window losing the focus rather than by the player: it completes no tap, press or aim.
+  bool cancelled = false;
 
   bool IsActive() const { return !wentUp; }
   Vec2 Movement() const { return position - lastPosition; }

@@ -45,10 +45,13 @@ void Input::MoveMouse(Vec2 position, Vec2 movement) {
 }
 
 void Input::ReleaseEverything() {
+  const auto cancel = [this](int id, Vec2 position) {
+    _comingTouches.push_back({Touch::Kind::Cancel, id, position});
+  };
   for (const Touch& touch : std::vector{_comingTouches}) {
-    if (touch.kind == Touch::Kind::Press) ReleaseFinger(touch.id, touch.position);
+    if (touch.kind == Touch::Kind::Press) cancel(touch.id, touch.position);
   }
-  for (const Finger& finger : _fingers) ReleaseFinger(finger.id, finger.position);
+  for (const Finger& finger : _fingers) cancel(finger.id, finger.position);
   for (size_t i = 0; i < _held.size(); ++i) _comingKeystrokes.push_back({static_cast<Control>(i), false});
 }
 
@@ -122,7 +125,8 @@ bool Input::Take(const Touch& touch) {
   }
   if (finger->wentDown || finger->wentUp) return false;
   finger->position = touch.position;
-  finger->wentUp = touch.kind == Touch::Kind::Release;
+  finger->cancelled = touch.kind == Touch::Kind::Cancel;
+  finger->wentUp = touch.kind == Touch::Kind::Release || finger->cancelled;
   return true;
 }
 
@@ -131,7 +135,7 @@ void Input::Announce(const Finger& finger) {
   FingerUpdate(finger);
   if (!finger.wentUp) return;
   FingerUp(finger);
-  if (finger.age > kLongestTap) return;
+  if (finger.cancelled || finger.age > kLongestTap) return;
   const float travel = glm::length(ToPoints(finger.position - finger.startPosition));
   (travel < kShortestSwipe ? FingerTap : FingerSwipe)(finger);
 }

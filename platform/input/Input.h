@@ -66,7 +66,7 @@ class Input : public Referent {
   void MoveMouse(Vec2 position, Vec2 movement);
   void Scroll(float notches) { _coming.scroll += notches; }
   void Type(std::string_view text) { _coming.text += text; }
-  // For a window that loses the focus, which will not hear the releases.
+  // For a window that loses the focus, which will not hear the releases: every finger is lifted, cancelled.
   void ReleaseEverything();
 
   // Reading.
@@ -102,7 +102,7 @@ class Input : public Referent {
 
  private:
   struct Touch {
-    enum class Kind { Press, Move, Release };
+    enum class Kind { Press, Move, Release, Cancel };
     Kind kind;
     int id;
     Vec2 position;

@@ -22,7 +22,8 @@ void TouchRouter::RouteFingers() {
     if (hold == _holds.end()) continue;
     if (finger.position != hold->position) Move(*hold, finger.position);
     if (finger.wentUp) {
-      Release(*hold, Service<Interface>().HitAt(finger.position).control == hold->control);
+      Release(*hold,
+              !finger.cancelled && Service<Interface>().HitAt(finger.position).control == hold->control);
       _holds.erase(hold);
     }
   }

@@ -45,6 +45,12 @@ void GameTest::Launch() {
   AwaitSceneChange();
 }
 
+void GameTest::LaunchAt(int level, std::string settings) {
+  remoteSettings = std::move(settings);
+  SaveAtLevel(level);
+  Launch();
+}
+
 void GameTest::Tap(std::string_view path) {
   _sceneRoot = FindTagged("LevelPrefab");
   if (!hands.Tap(path, kPatienceSeconds)) {

@@ -24,6 +24,8 @@ class GameTest : public RuntimeTest {
   // Starts the game over the save as it stands, after quitting it if it runs, and waits for the level's
   // scene. The wall clock goes on from where it is.
   void Launch();
+  // Launches over a save at that level, with those remote settings.
+  void LaunchAt(int level, std::string settings = "{}");
 
   // Waits for a control on that path (see Sight::Matches), taps it, and lets the screen answer. Throws, and
   // so ends the test, when none becomes pressable.

@@ -14,9 +14,7 @@ using testing::Contains;
 class HouseMapTest : public GameTest {
  protected:
   void LaunchAt(int level, std::string settings = "{}") {
-    remoteSettings = std::move(settings);
-    SaveAtLevel(level);
-    Launch();
+    GameTest::LaunchAt(level, std::move(settings));
     bot.style = PlayStyle::Careless;
     // The houses are scenes of their own. Where the build lacks one, a bare stand-in takes its name, so that
     // what a press asks for shows in the scene that loads.
