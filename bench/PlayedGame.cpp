@@ -77,7 +77,12 @@ void PlayedGame::RunFrame() {
     loadedScenes.push_back(Service<Scenes>().ActiveName());
     // The scene's first picture merges its scenery and compiles its shaders, which the game does behind
     // the home screen.
-    if (_painter) _painter->Screenshot();
+    if (_painter) {
+      const auto drawing = std::chrono::steady_clock::now();
+      _painter->Screenshot();
+      firstPictureMs.push_back(
+          std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - drawing).count());
+    }
   } else {
     (battle ? battleMs : otherMs).push_back(ms);
   }

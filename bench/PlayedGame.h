@@ -32,18 +32,21 @@ class PlayedGame : public Referent {
   // Until the bot wins or loses its first level, or `battleFrames` frames of the battle have run.
   bool PlayLevel(int battleFrames);
 
-  // The times of the frames, in milliseconds.
+  // Runs one frame and times it.
+  void RunFrame();
+
+  // The times of the frames, in milliseconds. A load's frame ends with the switch to the new scene, and
+  // when drawing, its first picture follows.
   std::vector<float> battleMs;
   std::vector<float> otherMs;
   std::vector<float> loadMs;
+  std::vector<float> firstPictureMs;      // beside loadMs, when drawing
   std::vector<std::string> loadedScenes;  // beside loadMs
 
   Runtime runtime;
   Bot bot;
 
  private:
-  void RunFrame();
-
   Painter* _painter = nullptr;
   bool _loadedThisFrame = false;
 };
