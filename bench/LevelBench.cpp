@@ -37,6 +37,8 @@ void Report(benchmark::State& state, const PlayedGame& game) {
   state.counters["other"] = static_cast<double>(game.otherMs.size());
   state.counters["p50_ms"] = Percentile(frames, 0.5f);
   state.counters["p99_ms"] = Percentile(frames, 0.99f);
+  state.counters["cpu_p50_ms"] = Percentile(game.battleCpuMs, 0.5f);
+  state.counters["cpu_p99_ms"] = Percentile(game.battleCpuMs, 0.99f);
   state.counters["max_ms"] = frames.empty() ? 0 : *std::ranges::max_element(frames);
   const double seconds = std::accumulate(frames.begin(), frames.end(), 0.0) / 1000;
   state.counters["fps"] = seconds > 0 ? static_cast<double>(frames.size()) / seconds : 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 
 #include "battle/player/PlayerController.h"
@@ -34,6 +35,12 @@ void WriteSave(const SaveOptions& save) {
   Preferences::SetString(SaveKeys::kLevelLabel, "LEVEL " + ToText(save.level));
   Preferences::SetInt(kFastFramesKey, save.fastFrames);
   Preferences::SetInt(kShadowKey, 0);
+}
+
+double ThreadCpuMs() {
+  timespec spent{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+  return static_cast<double>(spent.tv_sec) * 1000 + static_cast<double>(spent.tv_nsec) / 1e6;
 }
 
 bool InBattle() {
@@ -69,7 +76,9 @@ bool PlayedGame::PlayLevel(int battleFrames) {
 void PlayedGame::RunFrame() {
   const bool battle = InBattle();
   const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = ThreadCpuMs();
   runtime.RunFrame(Hands::kFrameSeconds);
+  const auto cpuMs = static_cast<float>(ThreadCpuMs() - cpuStart);
   if (_painter && battle) _painter->Screenshot();
   const float ms = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
   if (std::exchange(_loadedThisFrame, false)) {
@@ -85,6 +94,7 @@ void PlayedGame::RunFrame() {
     }
   } else {
     (battle ? battleMs : otherMs).push_back(ms);
+    if (battle) battleCpuMs.push_back(cpuMs);
   }
 }
 

@@ -38,6 +38,8 @@ class PlayedGame : public Referent {
   // The times of the frames, in milliseconds. A load's frame ends with the switch to the new scene, and
   // when drawing, its first picture follows.
   std::vector<float> battleMs;
+  std::vector<float>
+      battleCpuMs;  // of this thread alone, which a busy machine's other work does not lengthen
   std::vector<float> otherMs;
   std::vector<float> loadMs;
   std::vector<float> firstPictureMs;      // beside loadMs, when drawing
