@@ -2,6 +2,7 @@
 // first picture at the phone's size.
 #include <benchmark/benchmark.h>
 
+#include "bench/OnceEachWay.h"
 #include "bench/PlayedGame.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Service.h"
@@ -40,12 +41,6 @@ void LoadEveryScene(benchmark::State& state) {
     state.SetLabel("slowest: " + slowestName);
   }
 }
-BENCHMARK(LoadEveryScene)
-    ->ArgName("drawn")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadEveryScene)->ArgName("drawn")->Apply(OnceEachWay);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "bench/OnceEachWay.h"
 #include "content/Game.h"
 #include "platform/host/Host.h"
 #include "platform/host/Window.h"
@@ -124,12 +125,6 @@ void PacedHomeScreen(benchmark::State& state) {
     if (!measuring) state.SkipWithError("the home screen never came");
   }
 }
-BENCHMARK(PacedHomeScreen)
-    ->ArgName("fast_frames")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(PacedHomeScreen)->ArgName("fast_frames")->Apply(OnceEachWay);
 
 }  // namespace
