@@ -105,10 +105,11 @@ float Percentile(std::vector<float> values, float share) {
   return *place;
 }
 
-double ResidentMegabytes() {
+double ResidentMegabytes(std::string_view field) {
   std::ifstream status{"/proc/self/status"};
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;  // given in kB
+    if (line.starts_with(field) && line[field.size()] == ':')
+      return std::stod(line.substr(field.size() + 1)) / 1024;  // given in kB
   }
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/Ref.h"
@@ -56,5 +57,6 @@ class PlayedGame : public Referent {
 // The value below which that share of the values lies; 0 when there are none.
 float Percentile(std::vector<float> values, float share);
 
-// What the process holds in memory now, in megabytes.
-double ResidentMegabytes();
+// What the process holds in memory now, in megabytes: all of it ("VmRSS"), or only what it allocated
+// ("RssAnon"), leaving out the pages of the program and its libraries that it has run or read so far.
+double ResidentMegabytes(std::string_view field = "VmRSS");
