@@ -82,7 +82,8 @@ void LaunchToHome(benchmark::State& state) {
   }
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(LaunchToHome)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Five launches, each reported, with their median.
+BENCHMARK(LaunchToHome)->Iterations(1)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The host's own loop on the home screen, ended from inside by a quit as the window's close button sends.
 // The window is small enough for the software rasteriser to draw faster than either rate, so that any time
