@@ -82,6 +82,9 @@ UiButton& IconButton(SceneObject& parent, std::string name, std::string_view ico
                      float size) {
   UiButton& button = BlankButton(parent, std::move(name), position, Vec2{size}, tone);
   Icon(button.Object(), icon, {0, kFaceY}, size * 0.66f);
+  // Drawn small, it still takes a whole fingertip.
+  if (size < kTouchTarget)
+    Box(button.Object(), "Reach", {}, Vec2{kTouchTarget}, {.color = kTransparent}).touchTarget = true;
   return button;
 }
 
@@ -93,10 +96,7 @@ UiButton& SideButton(SceneObject& parent, std::string name, std::string_view ico
 }
 
 UiButton& CloseButton(SceneObject& parent, Vec2 position) {
-  UiButton& button = IconButton(parent, "Close", "cross-white", position, Tone::Red, 120);
-  // Drawn small beside a window's title, it still takes a whole fingertip.
-  Box(button.Object(), "Reach", {}, Vec2{kTouchTarget}, {.color = kTransparent}).touchTarget = true;
-  return button;
+  return IconButton(parent, "Close", "cross-white", position, Tone::Red, 120);
 }
 
 }  // namespace kit
