@@ -140,6 +140,23 @@ TEST_F(GunShopTest, ShortOfStarsHeIsOfferedSomeAndNothingIsBought) {
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kStars), 6 + 15 - 7);
 }
 
+TEST_F(GunShopTest, OneCardAtATimeAsksToConfirmAndTheExactPriceBuys) {
+  OpenShop(0, 50 + 7);
+  Tap("Revolver/Buy");
+  Tap("Old Revolver/Buy");
+  EXPECT_FALSE(Sight::Shown("Revolver/Confirm"));
+  Tap("Old Revolver/Confirm");
+  EXPECT_EQ(Held().weaponName, "Old Revolver");
+  EXPECT_TRUE(Sight::Pressable("Default/Equip")) << "the gun it replaced can be taken up again";
+
+  Tap("Default/Equip");
+  Tap("Revolver/Buy");
+  EXPECT_FALSE(Sight::Shown("Default/Confirm"));
+  Tap("Revolver/Confirm");
+  EXPECT_EQ(Held().weaponName, "Revolver");
+  EXPECT_EQ(Preferences::GetInt(SaveKeys::kStars), 0);
+}
+
 TEST_F(GunShopTest, AnOwnedGunCanBeEquippedAfterTheScenesHaveGoneRound) {
   Preferences::SetInt("Revolver EPIC Unlock", 1);  // from level 37
   OpenShop(0, 0, 38);
