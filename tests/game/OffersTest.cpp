@@ -143,6 +143,20 @@ TEST_F(OffersTest, AChestsGunIsTheFirstOneLackingAndIsHeldOnlyPastItsLevel) {
   EXPECT_EQ(Preferences::GetInt("Winchester 21 Unlock"), 1);
 }
 
+TEST_F(OffersTest, AfterAClaimedGunTheOpenGateLeadsIntoTheChestRoom) {
+  remoteSettings = R"({"I_KEYS_DISTRIBUTION_START_LEVEL": 4})";
+  Preferences::SetInt(OfferKeys::kChestRoomDue, 1);
+  Preferences::SetInt(SaveKeys::kKeys, 3);
+  LaunchAt(kBossLevel);
+  ASSERT_EQ(PressNext(), "GunOffer");
+  AdService::Get().ScriptEnding(VideoEnding::Paid);
+  Tap("GunOffer/Claim");
+  Tap("GunOffer/Continue");
+  RunSeconds(1);
+  Snapshot("offer-gun-then-chests");
+  EXPECT_EQ(Sight::ScreenName(), "ChestRoom");
+}
+
 TEST_F(OffersTest, ANewCharacterIsPresentedInAWindowThatCloses) {
   LaunchAt(8);
   GetInScene<UiWindowManager>().CharacterUnlockWindowOpen(3);
