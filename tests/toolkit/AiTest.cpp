@@ -187,4 +187,23 @@ TEST_F(AiTest, AChaserReachesThePlayerThrowingThingsAtHim) {
   EXPECT_EQ(FindAllInScene<RigidBody>().size(), 3u);
 }
 
+TEST_F(AiTest, ThePaceIsTakenAcrossHisOwnPlane) {
+  auto graph = std::make_shared<AnimatorGraph>();
+  graph->AddState("Walk", MakeClip({"Clip", {0, 1}}));
+  auto& pace = New<MoveAnimAction>();
+  pace.Walk = "Speed";
+  first.actions = {New<ChaseAction>(), pace};
+  const auto walker = [&](float leaning) -> const Animator& {
+    StateController& brain = MakeEnemy();
+    brain.navMeshAgent->turnsObject = false;
+    brain.Object().SetEuler({leaning, 0, 0});
+    brain.Anim = brain.Object().Add<Animator>(graph);
+    return *brain.Anim;
+  };
+  const Animator &upright = walker(0), &leaning = walker(60);
+  RunSeconds(1);
+  EXPECT_NEAR(upright.GetFloat("Speed"), 2, 0.05f);
+  EXPECT_NEAR(leaning.GetFloat("Speed"), 1, 0.05f) << "half his pace lies along his own up axis";
+}
+
 }  // namespace

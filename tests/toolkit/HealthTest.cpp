@@ -91,17 +91,26 @@ TEST_F(Health, AFallingWeaponHurtsByItsAttackLessTheDefence) {
   body.Add<BoxCollider>();
   body.Add<KRV_DamageGetter>();
 
+  // A post with nothing to hurt above it still hears the blow.
+  SceneObject& post = CreateObject("Post");
+  post.SetPosition({5, 0, 0});
+  post.Add<BoxCollider>();
+  Record(post.Add<KRV_DamageGetter>().GetDamage, "post struck");
+
   auto& axe = CreateAsset<KRV_Weapon>("Axe");
   axe.Attack = 10;
-  BuildObject("Axe", nullptr, [&](SceneObject& object) {
-    object.tag = "Player";
-    object.SetPosition({0, 1.5f, 0});
-    object.Add<SphereCollider>();
-    object.Add<RigidBody>();
-    object.Add<KRV_WeaponSelect>().Weapon = axe;
-  });
+  for (const float x : {0.f, 5.f}) {
+    BuildObject("Axe", nullptr, [&](SceneObject& object) {
+      object.tag = "Player";
+      object.SetPosition({x, 1.5f, 0});
+      object.Add<SphereCollider>();
+      object.Add<RigidBody>();
+      object.Add<KRV_WeaponSelect>().Weapon = axe;
+    });
+  }
   RunSeconds(0.5f);
   EXPECT_EQ(health.HealthAi(), 88);
+  EXPECT_THAT(journal, ElementsAre("post struck"));
 }
 
 }  // namespace

@@ -58,6 +58,9 @@ TEST_F(Values, APolicyBlocksWhatMatchesOrEverythingElse) {
     EXPECT_EQ(KRV_Policy::Check(player, policy), !matches) << kinds << identifier;
   }
   EXPECT_FALSE(KRV_Policy::Check(player, nullptr));
+
+  // A fresh policy holds one blank row, which names no tag: an untagged object passes it.
+  EXPECT_FALSE(KRV_Policy::Check(CreateObject("Crate"), Make<KRV_Policy>()));
 }
 
 }  // namespace

@@ -16,7 +16,10 @@ void AnimAction::Anim(StateController& controller) {
 void AnimBoolAction::Anim(StateController& controller) { controller.Anim->SetBool(AnimName, Bool); }
 
 void MoveAnimAction::MoveAnim(StateController& controller) {
-  if (!Walk.empty()) controller.Anim->SetFloat(Walk, controller.navMeshAgent->GroundSpeed());
+  if (Walk.empty()) return;
+  // His own horizontal plane, which is the ground's only while he stands upright.
+  const Vec3 velocity = glm::inverse(controller.Object().Rotation()) * controller.navMeshAgent->Velocity();
+  controller.Anim->SetFloat(Walk, glm::length(Flattened(velocity)));
 }
 
 void ChangeStateAction::Damage(StateController& controller) { ChangeState(controller); }

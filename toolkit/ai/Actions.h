@@ -31,7 +31,7 @@ class AnimBoolAction : public Action {
   bool Bool = false;
 };
 
-// Writes his speed over the ground into an animator parameter.
+// Writes his speed across his own horizontal plane into an animator parameter.
 class MoveAnimAction : public Action {
  public:
   void Act(StateController& controller) override { MoveAnim(controller); }

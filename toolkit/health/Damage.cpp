@@ -24,7 +24,8 @@ void KRV_DamageGetter::OnCollisionEnter(const Collision& collision) {
   SceneObject& weapon = collision.other.Object();
   if (weapon.tag != Tag || DamagePause) return;
   const auto& contact = collision.contacts.at(0);
-  _Damageble->Damage(weapon, contact.point, contact.normal);
+  // With no receiver above it there is nothing to hurt, as with a receiver that has no health.
+  if (_Damageble) _Damageble->Damage(weapon, contact.point, contact.normal);
   GetDamage(weapon);
   StartRoutine(Pause());
 }
