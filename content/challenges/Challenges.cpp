@@ -1,5 +1,7 @@
 #include "content/challenges/Challenges.h"
 
+#include <map>
+
 #include "battle/player/PlayerController.h"
 #include "content/levels/LevelDescription.h"
 #include "content/scenes/SceneFrame.h"

@@ -2,10 +2,14 @@
 
 #include "content/scenes/SceneFrame.h"
 #include "content/ui/Kit.h"
+#include "core/ads/test.h"
 #include "core/developer/DevelopmentBuildFps.h"
 #include "core/developer/PerformanceCheck.h"
+#include "core/economy/MoneyController.h"
+#include "levelflow/results/UnlockController.h"
 #include "platform/math/Numbers.h"
 #include "platform/render/QualityPreset.h"
+#include "platform/scene/Find.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "toolkit/events/StepRelays.h"
 
@@ -65,7 +69,18 @@ void AddPanel(DevelopmentBuildFps& overlay) {
   AddShortcut(shortcuts, "Exposure").Clicked.Wire(overlay, &DevelopmentBuildFps::ShowShotableTime);
   AddShortcut(shortcuts, "Level 25").Clicked.Wire(overlay, &DevelopmentBuildFps::ChangeSceneOutput);
 
-  overlay.DebugButtonParent = kit::ScrollGrid(panel, "Scenes", {0, -240}, {1020, 1100}, 3, kCell, {16, 16});
+  // What a level scene lets a developer do: have money for everything, play a test video, start afresh.
+  SceneObject& cheats = kit::Row(panel, "Cheats", {0, 260}, {1000, kCell.y}, 16);
+  auto& harness = cheats.Add<test>();
+  AddShortcut(cheats, "Rich").Clicked.Wire(overlay, [] {
+    if (auto* hub = FindInScene<MoneyController>()) hub->MakeMeRichForEditor();
+  });
+  AddShortcut(cheats, "Test video").Clicked.Wire(harness, &test::AdShow);
+  AddShortcut(cheats, "Wipe save").Clicked.Wire(overlay, [] {
+    if (auto* unlock = FindInScene<UnlockController>()) unlock->RemoveAllSAveFiles();
+  });
+
+  overlay.DebugButtonParent = kit::ScrollGrid(panel, "Scenes", {0, -300}, {1020, 980}, 3, kCell, {16, 16});
 }
 
 }  // namespace

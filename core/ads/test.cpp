@@ -17,6 +17,7 @@ void test::SetCurrentBulletNumber(int value) {
 }
 
 void test::AdShow() {
+  if (!_moneyController) return;  // a scene without currencies has no ads either
   _moneyController->RequestVideo(
       *this, "test",
       {.rewarded = [] { Log::Info("Success Test"); }, .closed = [] { Log::Info("Closed Test"); }});

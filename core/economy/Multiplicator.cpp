@@ -1,6 +1,7 @@
 #include "core/economy/Multiplicator.h"
 
 #include <array>
+#include <cmath>
 
 #include "core/ads/VideoOutcomes.h"
 #include "core/remote/OstraRemoteConfigManager.h"
@@ -49,7 +50,9 @@ float Multiplicator::Factor(int place) const {
 
 void Multiplicator::ReadArrow() {
   if (StopNow) return;
-  const float angle = _AnimArrow->LocalEuler().z;
+  // Read back from the arrow's rotation, an angle set on a border comes out a hair to one side of it.
+  constexpr float kSteps = 1000;  // to the degree
+  const float angle = std::round(_AnimArrow->LocalEuler().z * kSteps) / kSteps;
   for (const Zone& zone : kZones) {
     if (angle <= zone.above || angle >= zone.below) continue;
     Multply = Factor(zone.place);

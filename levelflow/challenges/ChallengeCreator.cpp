@@ -38,6 +38,12 @@ void ChallengeCreator::CreateChallenges() {
   }
 }
 
+void ChallengeCreator::CheckStarAndOpenSuccess() {
+  // Switched off, it judges nothing, and then no star is on its way to wait for.
+  if (!Object().ActiveInHierarchy()) return Settled();
+  StartRoutine(JudgeAndReward());
+}
+
 void ChallengeCreator::CheckEndOfLevelAndChangeStarColor() {
   for (const Ref<SceneObject>& row : CreatedText) row->FindInChildren<UiImage>()->color = kWhite;
 }

@@ -58,7 +58,7 @@ class ChallengeCreator : public Component {
   Event<> Settled;
 
   void CreateChallenges();
-  void CheckStarAndOpenSuccess() { StartRoutine(JudgeAndReward()); }
+  void CheckStarAndOpenSuccess();
   void CheckEndOfLevelAndChangeStarColor();
   void MoveWindowToWinArea();
   void StarTransferCompleted();

@@ -56,6 +56,18 @@ TEST_F(Challenges, EachKindIsJudgedAtItsBoundary) {
     EXPECT_EQ(Preferences::GetInt(SaveKeys::kStars) - before, stars)
         << "kind " << kind << ", value " << value;
   }
+
+  // Switched off, it grants nothing, and the way on does not wait for stars that never fly.
+  challenge.challengeIndex = 0;
+  challenge.challengeValue = 0;
+  bool settled = false;
+  creator.Settled.Add(creator, [&settled] { settled = true; });
+  creator.Object().SetActive(false);
+  const int before = Preferences::GetInt(SaveKeys::kStars);
+  creator.CheckStarAndOpenSuccess();
+  hands.Wait(2);
+  EXPECT_EQ(Preferences::GetInt(SaveKeys::kStars), before);
+  EXPECT_TRUE(settled);
 }
 
 }  // namespace

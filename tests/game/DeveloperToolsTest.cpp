@@ -11,6 +11,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
 #include "platform/scene/Scenes.h"
+#include "platform/services/AdService.h"
+#include "platform/services/ServiceLog.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiText.h"
 #include "tests/game/GameTest.h"
@@ -38,9 +40,17 @@ TEST_F(DeveloperTools, TheOverlayShowsOnlyInADevelopmentBuild) {
   Tap("Exposure");
   EXPECT_EQ(GetInScene<DevelopmentBuildFps>().ShotableTimerText->Text(),
             ToText(GetInScene<PlayerController>()._shotableTime));
+  const int money = Preferences::GetInt(SaveKeys::kMoney);
+  Tap("Rich");
+  EXPECT_EQ(Preferences::GetInt(SaveKeys::kMoney), money + 200000);
+  Tap("Test video");
+  EXPECT_THAT(ServiceLog::Names("video"), testing::Contains("test"));
+  hands.Wait(AdService::kAdSeconds + 1);
   Tap("Level 25");
   Snapshot("developer-overlay");
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kLevelNumber), 25);
+  Tap("Wipe save");
+  EXPECT_FALSE(Preferences::Has(SaveKeys::kLevelNumber));
   Tap("Scenes/Level05");
   EXPECT_EQ(Service<Scenes>().ActiveName(), "Level05");
 }

@@ -155,6 +155,16 @@ TEST_F(LevelLoopTest, AFullBarOffersItsHatAndTheFirstLevelsHaveNoWheel) {
   EXPECT_EQ(unlock._unlockedProgress, 0);
 }
 
+TEST_F(LevelLoopTest, InTheFirstLevelsAHatCanComeEveryThirdWin) {
+  Preferences::SetInt("_unlockedProgress", 66);
+  LaunchAt(3, R"({"I_FIRST_EOL_MULTIPLIER": 9, "I_FIRST_HAT_LEVEL": 3})");
+  Win();
+  Await("WinScreen/NoThanks");
+  Tap("WinScreen/NoThanks");
+  Await("HatPrize/Claim");
+  EXPECT_EQ(GetInScene<UnlockController>()._unlockedProgress, 99);
+}
+
 TEST_F(LevelLoopTest, ABossPaysDoubleAndDropsAKey) {
   bot.style = PlayStyle::Careless;  // or he fetches another key from the shop
   LaunchAt(12, R"({"B_META_UNLOCK_WITH_KEY": true})");

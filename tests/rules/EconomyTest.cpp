@@ -86,6 +86,8 @@ TEST_F(EconomyTest, TheWheelTakesTheFactorUnderItsArrowUntilItIsStopped) {
                                         {0.5f, 10},
                                         {-0.5f, 10},
                                         {25, 10},
+                                        {13, 10},
+                                        {20, 10},
                                         {-4, 3},
                                         {-8, 2},
                                         {-15, 1.5f}}) {

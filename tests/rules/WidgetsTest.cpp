@@ -4,8 +4,11 @@
 #include "levelflow/widgets/Timer.h"
 #include "levelflow/widgets/TypeWriteEffect.h"
 #include "levelflow/widgets/UILineRenderer.h"
+#include "levelflow/widgets/VisibleCheck.h"
 #include "loadout/characters/CharacterData.h"
 #include "loadout/characters/CharacterManager.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/storage/Preferences.h"
 #include "tests/rules/HubTest.h"
 
@@ -115,6 +118,24 @@ TEST_F(WidgetsTest, TheTextTableSearchesItsFilesInOrderUpToABadOne) {
   EXPECT_EQ(table.GetText("late"), "found");
   EXPECT_EQ(table.GetText("after"), "Undefined");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("bad")));
+}
+
+TEST_F(WidgetsTest, AVisibilityCheckLogsOnlyWhenItsRendererComesIntoViewOrLeavesIt) {
+  Make<Camera>();
+  const std::vector<Vertex> corners{{.position{-1, -1, 0}}, {.position{0, 1, 0}}, {.position{1, -1, 0}}};
+  auto& seen = Make<MeshRenderer>([&](MeshRenderer& made) {
+    made.mesh = MakeMesh(corners, {0, 1, 2});
+    made.Object().SetPosition({0, 0, 10});
+    made.Object().Add<VisibleCheck>();
+  });
+  const auto reports = [this] {
+    return std::ranges::count(logLines, "Visible") * 10 + std::ranges::count(logLines, "No Visible!!");
+  };
+  RunFrames(3);
+  EXPECT_EQ(reports(), 10);
+  seen.Object().SetPosition({0, 0, -10});
+  RunFrames(3);
+  EXPECT_EQ(reports(), 11);
 }
 
 class StripTest : public HubTest {
