@@ -1,6 +1,7 @@
 #include <set>
 
 #include "battle/enemy/EnemyController.h"
+#include "battle/enemy/HealthBarDisable.h"
 #include "battle/hits/Damagable.h"
 #include "battle/hits/Explosition.h"
 #include "battle/hits/HeadShot.h"
@@ -88,6 +89,19 @@ TEST_F(EnemiesTest, EachColliderMultipliesItsDamageAndIsBrieflyImmune) {
   hands.Wait(0.15f);
   head.Damage(5, {}, {});
   EXPECT_EQ(enemy._health->HealthAi(), enemy._health->Max - 10 - 3 - 10);
+
+  // His health bar shows until three seconds after the last hit, and never once he is dead.
+  const SceneObject& bar = enemy.Object().FindInChildren<HealthBarDisable>(Inactive::Include)->Object();
+  EXPECT_TRUE(bar.ActiveSelf());
+  hands.Wait(2.8f);
+  EXPECT_TRUE(bar.ActiveSelf());
+  hands.Wait(0.3f);
+  EXPECT_FALSE(bar.ActiveSelf());
+  hips.Damage(3, {}, {});
+  Kill(enemy);
+  EXPECT_FALSE(bar.ActiveSelf());
+  enemy._health->HealthDecrease(enemy._health->Max);  // as a blast does to a body
+  EXPECT_FALSE(bar.ActiveSelf());
 }
 
 TEST_F(EnemiesTest, AHeadShotSendsHatAndGunFlyingAndLeavesAFrozenBodyOnTheGround) {

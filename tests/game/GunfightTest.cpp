@@ -78,6 +78,33 @@ TEST_F(GunfightTest, EachShotIsCountedByWhatItStrikes) {
   EXPECT_EQ(player->_enemyShot, 1);
 }
 
+TEST_F(GunfightTest, TheSightsRedden100UnitsOutAtMostThoughAShotHitsFartherStill) {
+  EnterLevel(kStreetLevel);
+  const auto sightsAre = [&](Color color) {
+    return player->screenPistol->color == color && player->screenSniper->color == color;
+  };
+  ShootAtTheSky();
+  EXPECT_TRUE(sightsAre(kWhite));
+
+  hands.Wait(1.2f);
+  player->_damage = 1 - player->GetBonusDamage();  // so that he stays on his feet
+  EnemyController& enemy = ShootAtEnemy(Part::Body);
+  EXPECT_TRUE(sightsAre({1, 0, 0, 1})) << "still in the aim view, on him";
+
+  // He stands in the same line, 150 units further out, with nothing else in the way.
+  for (Collider* collider : FindAllInScene<Collider>()) {
+    if (collider->Object().FindInParents<EnemyController>() != &enemy) collider->SetEnabled(false);
+  }
+  enemy.Object().MoveBy(player->_camera->Forward() * 150.0f);
+  hands.Wait(0.1f);
+  EXPECT_TRUE(sightsAre(kWhite));
+  const int hits = player->_enemyShot;
+  hands.Down(kOpenView);
+  hands.Wait(0.1f);
+  hands.Up();
+  EXPECT_EQ(player->_enemyShot, hits + 1);
+}
+
 TEST_F(GunfightTest, TheDuckButtonNeverFires) {
   EnterLevel(kStreetLevel);
   PressFocusButton();

@@ -1,5 +1,6 @@
 #include "battle/enemy/EnemyController.h"
 #include "battle/roster/EnemyLevelManager.h"
+#include "battle/roster/HealthBarCheckEvent.h"
 #include "battle/roster/WaveSpawner.h"
 #include "core/flow/SaveLoadManager.h"
 #include "platform/navigation/PathAgent.h"
@@ -164,6 +165,60 @@ TEST_F(RosterTest, ASpawnerAddedLaterFillsItsSlotsAndCallsTheLateEventOff) {
   EXPECT_THAT(Living(roster), ElementsAre("B 1 20", "A 2 11", "B 2 20"));
   RunSeconds(2);
   EXPECT_THAT(journal, IsEmpty());
+}
+
+// A boss with thresholds at three quarters, at a half (which waits for his guard) and at a quarter.
+TEST_F(RosterTest, AThresholdSendsTheBossOffAtEachShotButWaitsForItsGuardAndHoldsUpTheOnesBelow) {
+  Place(1);
+  EnemyController& guard = *placed[0];
+  SceneObject& boss = CreateObject("Boss");
+  boss.SetActive(false);  // watched by hand, shot by shot
+  auto& health = boss.Add<KRV_Health>();
+  health.Max = 100;
+  auto& brain = boss.Add<StateController>();
+  brain.currentstate = idle;
+  brain.HidePoints = {boss.AddChild("Hide")};
+  auto& watch = boss.Add<HealthBarCheckEvent>();
+  watch._health = health;
+  watch.stateController = brain;
+  const Ref run = CreateAsset<State>("Run");
+  const Ref remain = CreateAsset<State>("Remain");
+  for (const auto& [share, name] : {std::pair{0.75f, "3/4"}, {0.5f, "1/2"}, {0.25f, "1/4"}}) {
+    CheckHealtEvent& threshold = watch.checkHealtEvents.emplace_back();
+    threshold.FireTime = share;
+    threshold.CoverPoint = boss.AddChild(name);
+    threshold.HidePointMove = {boss.AddChild(name, {share, 0, 0})};
+    threshold.RunHidePointState = run;
+    threshold.RemainState = remain;
+  }
+  watch.checkHealtEvents[1].EnemyController = {guard};
+  for (CheckHealtEvent& threshold : watch.checkHealtEvents) {
+    Record(threshold.BeforeMovePlayer, threshold.CoverPoint->name);
+  }
+  const auto shot = [&](int healthLeft) {
+    health.SetHealthAi(healthLeft);
+    brain.currentstate = idle;
+    watch.CheckHealth();
+  };
+
+  shot(80);
+  EXPECT_THAT(journal, IsEmpty());
+  EXPECT_EQ(brain.currentstate, idle);
+  for (int again = 0; again < 2; ++again) {
+    shot(20);
+    EXPECT_THAT(journal, ElementsAre("3/4"));
+    EXPECT_EQ(brain.currentstate, run) << "sent off again at every shot";
+    EXPECT_EQ(brain.CoverPoint->name, "1/2");
+    EXPECT_EQ(brain.HidePoints[0]->Position().x, 0.5f);
+  }
+  guard._isDead = true;
+  shot(20);
+  EXPECT_THAT(journal, ElementsAre("3/4", "1/2", "1/4"));
+  EXPECT_EQ(brain.remainState, remain);
+  EXPECT_EQ(brain.HidePoints[0]->Position().x, 0.25f);
+  shot(10);
+  EXPECT_EQ(brain.currentstate, idle) << "each threshold is handled once";
+  EXPECT_EQ(journal.size(), 3u);
 }
 
 }  // namespace
