@@ -26,6 +26,9 @@ inline constexpr char kNextRaceAtLevel[] = "TimeRace_NextRaceAtLevel";
 inline constexpr char kPlayerName[] = "TimeRace_PlayerName_";
 inline constexpr char kPlayerMinutesPerLevel[] = "TimeRace_PlayerMinutesPerLevel_";
 inline constexpr char kPlayerLevelsCompleted[] = "TimeRace_PlayerLevelsCompleted_";
+// "Won" or "Lost" from the moment a result is shown until its prize is claimed, so that a game closed over
+// the panel shows it again at the next start rather than losing the prize.
+inline constexpr char kResultToClaim[] = "TimeRace_ResultToClaim";
 }  // namespace TimeRaceKeys
 
 class TimeRaceManager : public Component {
@@ -98,6 +101,7 @@ class TimeRaceManager : public Component {
   void ZeroClock() const;
   void CheckRaceEnd(int elapsedSeconds);
   void OfferNextRaceAfter(int level);
+  void ShowUnclaimedResult();
 
   mutable std::optional<TimeRaceState> m_State;
   bool _initialized = false;

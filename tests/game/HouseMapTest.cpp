@@ -114,6 +114,11 @@ TEST_F(HouseMapTest, InKeyModeATapPutsInWhatKeysItCanAndTheFullCardOpensTheNext)
     EXPECT_EQ(static_cast<bool>(Sight::Shown("Deadwood Depot/Keys/Key1")), opens);
     EXPECT_FALSE(GetInScene<MoneyController>().KeyNotEnough->ActiveSelf());
     EXPECT_EQ(static_cast<bool>(Sight::Shown("HousesTab/alert")), keysLeft > 0) << "the tab's key badge";
+    EXPECT_EQ(static_cast<bool>(Sight::Shown("Map/Land/Coyote Crossing/Bar")), !opens) << "the pin follows";
+    if (opens) {
+      Tap("Map/Land/Coyote Crossing/Button");
+      EXPECT_EQ(EnteredScene(), "Coyote Crossing") << "in the same visit of the page";
+    }
   }
 
   // The second case has spent the last key: the slot and the house's pin refuse.

@@ -81,6 +81,27 @@ TEST_F(RaceTest, ARaceIsJoinedFollowedAndWonAndItsPrizeDoubledByAVideo) {
   EXPECT_EQ(Preferences::GetInt("TimeRace_Sample_Level"), 4);
 }
 
+TEST_F(RaceTest, AResultLeftUnclaimedWhenTheGameClosesIsShownAgainAndPaysOnce) {
+  LaunchRacing();
+  JoinRace();
+  ASSERT_TRUE(bot.PlayUntil([] { return Sight::Pressable("RacePanel/Claims/Claim") != nullptr; }));
+  EXPECT_EQ(State(), "Waiting");
+
+  Launch();
+  ASSERT_TRUE(Sight::Pressable("RacePanel/Claims/Claim"));
+  Snapshot("race-won-after-a-relaunch");
+  EXPECT_THAT(Sight::Texts(), Contains("You won the race!"));
+  EXPECT_THAT(Sight::Texts(), Contains("x500"));
+  const int money = Money();
+  Tap("RacePanel/Claims/Claim");
+  hands.Wait(1);
+  EXPECT_EQ(Money(), money + 500);
+
+  Launch();
+  EXPECT_FALSE(Sight::Shown("RacePanel/Sheet"));
+  EXPECT_EQ(Money(), money + 500);
+}
+
 TEST_F(RaceTest, ARaceRunsOnWhileTheGameIsClosedAndIsLostWhenItsTimeRunsOut) {
   LaunchRacing();
   JoinRace();
