@@ -1,5 +1,4 @@
 // The houses tab: the cards in both unlock modes, and the map with its house pins, chapters and regions.
-#include "content/map/HousesPage.h"
 #include "core/economy/MoneyController.h"
 #include "meta/houses/HouseKeys.h"
 #include "meta/map/HouseButton.h"
@@ -16,12 +15,6 @@ class HouseMapTest : public GameTest {
   void LaunchAt(int level, std::string settings = "{}") {
     GameTest::LaunchAt(level, std::move(settings));
     bot.style = PlayStyle::Careless;
-    // The houses are scenes of their own. Where the build lacks one, a bare stand-in takes its name, so that
-    // what a press asks for shows in the scene that loads.
-    for (const std::string& house : HouseNames()) {
-      if (Service<Scenes>().IndexOf(house) < 0)
-        Service<Scenes>().Register("Scenes/" + house + ".scene", [] { CreateObject("HouseStandIn"); });
-    }
   }
 
   // The first level of a chapter opens on its story, which takes two taps.
