@@ -324,6 +324,8 @@ void TimeRaceManager::ShowUnclaimedResult() {
   const auto result = ParseState(Preferences::GetString(TimeRaceKeys::kResultToClaim));
   if (result != TimeRaceState::Won && result != TimeRaceState::Lost) return;
   LoadPlayers();
+  // A place without a prize has nothing to claim, and need not stand in his way again.
+  if (PlayerReward() <= 0) return Preferences::Delete(TimeRaceKeys::kResultToClaim);
   _resultToPay = true;
   if (!_timeRaceUI) return;
   _timeRaceUI->SetPlayerReward(PlayerReward());

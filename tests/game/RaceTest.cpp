@@ -100,6 +100,16 @@ TEST_F(RaceTest, AResultLeftUnclaimedWhenTheGameClosesIsShownAgainAndPaysOnce) {
   Launch();
   EXPECT_FALSE(Sight::Shown("RacePanel/Sheet"));
   EXPECT_EQ(Money(), money + 500);
+
+  // A lost race whose place pays nothing is not shown again.
+  ASSERT_TRUE(bot.PlayUntil([] { return Sight::Pressable("RacePanel/Ready/Continue") != nullptr; }));
+  Tap("RacePanel/Ready/Continue");
+  WallClock::Advance(30min);
+  Launch();
+  ASSERT_TRUE(bot.PlayUntil([] { return Sight::Pressable("RacePanel/Claims/Claim") != nullptr; }));
+  EXPECT_THAT(Sight::Texts(), Contains("x0"));
+  Launch();
+  EXPECT_FALSE(Sight::Shown("RacePanel/Sheet"));
 }
 
 TEST_F(RaceTest, ARaceRunsOnWhileTheGameIsClosedAndIsLostWhenItsTimeRunsOut) {
