@@ -81,6 +81,8 @@ class TimeRaceManager : public Component {
   TimeRaceState State() const;
   void SetState(TimeRaceState state);
   bool Initialized() const { return _initialized; }
+  // A Won or Lost panel is up and has not paid.
+  bool AwaitsClaim() const { return _resultToPay; }
   int ElapsedSeconds() const;
   const TimeRacePlayer* Player() const;
   // By the player's rank; 0 beyond the list.
@@ -107,7 +109,7 @@ class TimeRaceManager : public Component {
   bool _initialized = false;
   float _timer = 0;  // of the running second
   std::function<void(int)> _onRewarded;
-  bool _resultToPay = false;  // a Won or Lost panel is up and has not paid
+  bool _resultToPay = false;
 };
 
 }  // namespace OstraGames::Internal::MetaSystems

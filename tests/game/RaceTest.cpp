@@ -96,6 +96,8 @@ TEST_F(RaceTest, AResultLeftUnclaimedWhenTheGameClosesIsShownAgainAndPaysOnce) {
   Tap("RacePanel/Claims/Claim");
   hands.Wait(1);
   EXPECT_EQ(Money(), money + 500);
+  EXPECT_EQ(Preferences::GetInt("TimeRace_Sample_Level"), Preferences::GetInt(TimeRaceKeys::kNextRaceAtLevel))
+      << "the race level moves on as the claim would have moved it then";
 
   Launch();
   EXPECT_FALSE(Sight::Shown("RacePanel/Sheet"));
