@@ -168,6 +168,8 @@ void AddHousesMap(const SceneFrame& frame, SceneObject& page, const std::vector<
         AddPin(land, card.HouseName, RegionCentre(house + 1) + kHouseSpot, "tab-houses", card.HouseName);
     pin._HouseButton = card;
     map._houseMapsArray.push_back(pin);
+    // Keys put in while the page shows move the pin's bar, and the last of them opens its link at once.
+    card.KeysSettled.Wire(map, &MapController::CheckHouseStatus);
   }
 
   SceneObject& covers = kit::Screen(land, "Covers");

@@ -11,6 +11,7 @@
 #include "levelflow/results/UnlockController.h"
 #include "meta/saga/SagaMap.h"
 #include "platform/camera/Spline.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Stage.h"
@@ -103,24 +104,62 @@ struct SagaTemplates {
   Ref<ObjectTemplate> decoration = CreateTemplate("SagaDecoration", BuildDecoration);
 };
 
-// Draws the spline as a ribbon of beams just above the ground.
+// The trail's ruts and the paler ground between them, many to one repeat: the further the player has come,
+// the longer the trail and the more often the map repeats its texture along it, so the ruts keep their size.
+constexpr int kRutsInRepeat = 90;
+constexpr float kTrailWidth = 0.36f;
+constexpr float kTrailLift = kUnderStop + 0.06f;  // from the stops down to just above the ground
+
+BitmapPtr TrailTexture() {
+  constexpr int kRowsInRut = 6;
+  constexpr int kRutRows = 4;
+  auto trail = std::make_shared<Bitmap>(4, kRutsInRepeat * kRowsInRut);
+  for (int y = 0; y < trail->height; ++y) {
+    const Color color = y % kRowsInRut < kRutRows ? kLeather : kLeather.Shaded(1.7f);
+    for (int x = 0; x < trail->width; ++x) trail->Set(x, y, color);
+  }
+  return trail;
+}
+
+// A flat band through the points, its texture running along it from 0 at the first to 1 at the last.
+MeshPtr TrailMesh(const std::vector<Vec3>& points, Vec3 origin) {
+  std::vector<float> along{0};
+  for (size_t i = 1; i < points.size(); ++i)
+    along.push_back(along.back() + glm::length(points[i] - points[i - 1]));
+  const float length = std::max(along.back(), 1e-3f);
+
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const Vec3 ahead = points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0];
+    const Vec3 flat{ahead.x, 0, ahead.z};
+    const Vec3 side =
+        glm::length(flat) > 0 ? Normalized(glm::cross(Vec3{0, 1, 0}, flat)) * (kTrailWidth / 2) : Vec3{0};
+    const Vec3 middle = points[i] - origin + Vec3{0, kTrailLift, 0};
+    const float v = along[i] / length;
+    vertices.push_back({.position = middle - side, .uv = {0, v}});
+    vertices.push_back({.position = middle + side, .uv = {1, v}});
+    if (i == 0) continue;
+    const auto left = static_cast<std::uint32_t>(2 * i), before = left - 2;
+    indices.insert(indices.end(), {before, left, before + 1, before + 1, left, left + 1});
+  }
+  return MakeMesh(std::move(vertices), std::move(indices));
+}
+
+// Draws the spline as a trail just above the ground, in the map's trail material.
 class PathLine : public Component {
  public:
   Ref<Spline> spline;
-  Color color = kLeather;
+  Ref<SagaMap> saga;
 
  private:
   void OnWake() override { spline->Changed.Add(*this, &PathLine::Redraw); }
 
   void Redraw() {
     const std::vector<Vec3> points = spline->Sample(8);
-    Shape line;
-    const Vec3 origin = Object().Position();
-    for (size_t i = 1; i < points.size(); ++i) {
-      const Vec3 down{0, -kUnderStop - 0.06f, 0};
-      line += shapes::Beam(points[i - 1] - origin - down, points[i] - origin - down, 0.28f, color);
-    }
-    Object().Get<MeshRenderer>().mesh = line.faces.empty() ? nullptr : line.ToMesh();
+    auto& renderer = Object().Get<MeshRenderer>();
+    renderer.material = saga->_lineMat;
+    renderer.mesh = points.size() < 2 ? nullptr : TrailMesh(points, Object().Position());
   }
 };
 
@@ -271,7 +310,10 @@ void AddSagaMap(const SceneFrame& frame) {
   SceneObject& path = map.AddChild("Path");
   saga._splineComputer = path.Add<Spline>();
   path.Add<MeshRenderer>();
-  path.Add<PathLine>().spline = saga._splineComputer;
+  saga._lineMat = Material{.texture = TrailTexture()};
+  auto& line = path.Add<PathLine>();
+  line.spline = saga._splineComputer;
+  line.saga = saga;
 
   auto& view = map.Add<SagaMapView>();
   view.mapCamera = saga.mapCamera = AddCamera(map, saga);

@@ -52,8 +52,6 @@ class RankManager : public Component {
   void Test(int value);
   void TestData();
 
-  // The league whose table is shown: the XP's league, or the top one above the last floor.
-  int ShownLeague() const { return _league; }
   static std::string RewardKey(int league, int button);
 
   Ref<RankData> _playerRankData;

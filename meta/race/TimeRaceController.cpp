@@ -24,6 +24,11 @@ void TimeRaceController::OnStart() {
   _manager->Init(remote.TimeRaceEnabled, remote.TimeRaceStartLevel, remote.TimeRaceFrequency,
                  remote.TimeRaceTotalMinutes, remote.TimeRaceTotalLevel, remote.TimeRaceReward_Converted,
                  remote.TimeRaceOpponentName, remote.TimeRace_enemy_difficulty_Converted);
+  // A result that the game closed over is shown again, and its claim moves the race level on as it would
+  // have.
+  if (_manager->AwaitsClaim() && !_manager->_onPanelDismissed) {
+    _manager->_onPanelDismissed = [level = CurrentLevel()] { Preferences::SetInt(kLevelKey, level + 1); };
+  }
 }
 
 void TimeRaceController::OnLevelStart() {

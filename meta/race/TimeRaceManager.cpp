@@ -74,6 +74,7 @@ void TimeRaceManager::Init() {
     CreatePlayers();
     if (_timeRaceUI) _timeRaceUI->SetPanelState(State(), _players, _totalLevels);
   }
+  ShowUnclaimedResult();
   UpdateTimer();
   _initialized = true;
 }
@@ -122,6 +123,7 @@ void TimeRaceManager::OnLevelCompleted(int level, std::function<void()> onPanelD
     if (state == TimeRaceState::Won) PackageRegistry::ReportSuggested(kPackage);
     if (state != TimeRaceState::Ready) {
       _resultToPay = true;
+      Preferences::SetString(TimeRaceKeys::kResultToClaim, kStateNames[static_cast<size_t>(state)]);
       OfferNextRaceAfter(level);
     }
   } else {
@@ -194,6 +196,7 @@ void TimeRaceManager::OnRewardDoubled() {
 
 void TimeRaceManager::ClaimReward(int amount) {
   const bool pays = std::exchange(_resultToPay, false);
+  if (pays) Preferences::Delete(TimeRaceKeys::kResultToClaim);
   if (pays && _onRewarded) _onRewarded(amount);
   if (_timeRaceUI) _timeRaceUI->ShowPanel(false);
   if (auto dismissed = std::exchange(_onPanelDismissed, nullptr)) dismissed();
@@ -207,6 +210,7 @@ void TimeRaceManager::ResetData() {
   SetState(TimeRaceState::Waiting);
   ZeroClock();
   Preferences::SetInt(TimeRaceKeys::kNextRaceAtLevel, 0);
+  Preferences::Delete(TimeRaceKeys::kResultToClaim);
   _resultToPay = false;
   Init();
 }
@@ -312,6 +316,21 @@ void TimeRaceManager::CheckRaceEnd(int elapsedSeconds) {
     _timeRaceUI->SetPlayerReward(PlayerReward());
     _timeRaceUI->SetPanelState(State(), _players, _totalLevels);
   }
+}
+
+// The race has already gone back to waiting, but its rows stay stored until the next offer, which cannot
+// come before the prize is claimed: the panel stands over the menu until then.
+void TimeRaceManager::ShowUnclaimedResult() {
+  const auto result = ParseState(Preferences::GetString(TimeRaceKeys::kResultToClaim));
+  if (result != TimeRaceState::Won && result != TimeRaceState::Lost) return;
+  LoadPlayers();
+  // A place without a prize has nothing to claim, and need not stand in his way again.
+  if (PlayerReward() <= 0) return Preferences::Delete(TimeRaceKeys::kResultToClaim);
+  _resultToPay = true;
+  if (!_timeRaceUI) return;
+  _timeRaceUI->SetPlayerReward(PlayerReward());
+  _timeRaceUI->SetPanelState(*result, _players, _totalLevels);
+  _timeRaceUI->ShowPanel(true);
 }
 
 void TimeRaceManager::OfferNextRaceAfter(int level) {

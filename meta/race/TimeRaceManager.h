@@ -26,6 +26,9 @@ inline constexpr char kNextRaceAtLevel[] = "TimeRace_NextRaceAtLevel";
 inline constexpr char kPlayerName[] = "TimeRace_PlayerName_";
 inline constexpr char kPlayerMinutesPerLevel[] = "TimeRace_PlayerMinutesPerLevel_";
 inline constexpr char kPlayerLevelsCompleted[] = "TimeRace_PlayerLevelsCompleted_";
+// "Won" or "Lost" from the moment a result is shown until its prize is claimed, so that a game closed over
+// the panel shows it again at the next start rather than losing the prize.
+inline constexpr char kResultToClaim[] = "TimeRace_ResultToClaim";
 }  // namespace TimeRaceKeys
 
 class TimeRaceManager : public Component {
@@ -78,6 +81,8 @@ class TimeRaceManager : public Component {
   TimeRaceState State() const;
   void SetState(TimeRaceState state);
   bool Initialized() const { return _initialized; }
+  // A Won or Lost panel is up and has not paid.
+  bool AwaitsClaim() const { return _resultToPay; }
   int ElapsedSeconds() const;
   const TimeRacePlayer* Player() const;
   // By the player's rank; 0 beyond the list.
@@ -98,12 +103,13 @@ class TimeRaceManager : public Component {
   void ZeroClock() const;
   void CheckRaceEnd(int elapsedSeconds);
   void OfferNextRaceAfter(int level);
+  void ShowUnclaimedResult();
 
   mutable std::optional<TimeRaceState> m_State;
   bool _initialized = false;
   float _timer = 0;  // of the running second
   std::function<void(int)> _onRewarded;
-  bool _resultToPay = false;  // a Won or Lost panel is up and has not paid
+  bool _resultToPay = false;
 };
 
 }  // namespace OstraGames::Internal::MetaSystems

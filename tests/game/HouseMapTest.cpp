@@ -1,5 +1,4 @@
 // The houses tab: the cards in both unlock modes, and the map with its house pins, chapters and regions.
-#include "content/map/HousesPage.h"
 #include "core/economy/MoneyController.h"
 #include "meta/houses/HouseKeys.h"
 #include "meta/map/HouseButton.h"
@@ -16,12 +15,6 @@ class HouseMapTest : public GameTest {
   void LaunchAt(int level, std::string settings = "{}") {
     GameTest::LaunchAt(level, std::move(settings));
     bot.style = PlayStyle::Careless;
-    // The houses are scenes of their own. Where the build lacks one, a bare stand-in takes its name, so that
-    // what a press asks for shows in the scene that loads.
-    for (const std::string& house : HouseNames()) {
-      if (Service<Scenes>().IndexOf(house) < 0)
-        Service<Scenes>().Register("Scenes/" + house + ".scene", [] { CreateObject("HouseStandIn"); });
-    }
   }
 
   // The first level of a chapter opens on its story, which takes two taps.
@@ -114,6 +107,11 @@ TEST_F(HouseMapTest, InKeyModeATapPutsInWhatKeysItCanAndTheFullCardOpensTheNext)
     EXPECT_EQ(static_cast<bool>(Sight::Shown("Deadwood Depot/Keys/Key1")), opens);
     EXPECT_FALSE(GetInScene<MoneyController>().KeyNotEnough->ActiveSelf());
     EXPECT_EQ(static_cast<bool>(Sight::Shown("HousesTab/alert")), keysLeft > 0) << "the tab's key badge";
+    EXPECT_EQ(static_cast<bool>(Sight::Shown("Map/Land/Coyote Crossing/Bar")), !opens) << "the pin follows";
+    if (opens) {
+      Tap("Map/Land/Coyote Crossing/Button");
+      EXPECT_EQ(EnteredScene(), "Coyote Crossing") << "in the same visit of the page";
+    }
   }
 
   // The second case has spent the last key: the slot and the house's pin refuse.

@@ -81,6 +81,39 @@ TEST_F(RaceTest, ARaceIsJoinedFollowedAndWonAndItsPrizeDoubledByAVideo) {
   EXPECT_EQ(Preferences::GetInt("TimeRace_Sample_Level"), 4);
 }
 
+TEST_F(RaceTest, AResultLeftUnclaimedWhenTheGameClosesIsShownAgainAndPaysOnce) {
+  LaunchRacing();
+  JoinRace();
+  ASSERT_TRUE(bot.PlayUntil([] { return Sight::Pressable("RacePanel/Claims/Claim") != nullptr; }));
+  EXPECT_EQ(State(), "Waiting");
+
+  Launch();
+  ASSERT_TRUE(Sight::Pressable("RacePanel/Claims/Claim"));
+  Snapshot("race-won-after-a-relaunch");
+  EXPECT_THAT(Sight::Texts(), Contains("You won the race!"));
+  EXPECT_THAT(Sight::Texts(), Contains("x500"));
+  const int money = Money();
+  Tap("RacePanel/Claims/Claim");
+  hands.Wait(1);
+  EXPECT_EQ(Money(), money + 500);
+  EXPECT_EQ(Preferences::GetInt("TimeRace_Sample_Level"), Preferences::GetInt(TimeRaceKeys::kNextRaceAtLevel))
+      << "the race level moves on as the claim would have moved it then";
+
+  Launch();
+  EXPECT_FALSE(Sight::Shown("RacePanel/Sheet"));
+  EXPECT_EQ(Money(), money + 500);
+
+  // A lost race whose place pays nothing is not shown again.
+  ASSERT_TRUE(bot.PlayUntil([] { return Sight::Pressable("RacePanel/Ready/Continue") != nullptr; }));
+  Tap("RacePanel/Ready/Continue");
+  WallClock::Advance(30min);
+  Launch();
+  ASSERT_TRUE(bot.PlayUntil([] { return Sight::Pressable("RacePanel/Claims/Claim") != nullptr; }));
+  EXPECT_THAT(Sight::Texts(), Contains("x0"));
+  Launch();
+  EXPECT_FALSE(Sight::Shown("RacePanel/Sheet"));
+}
+
 TEST_F(RaceTest, ARaceRunsOnWhileTheGameIsClosedAndIsLostWhenItsTimeRunsOut) {
   LaunchRacing();
   JoinRace();

@@ -3,6 +3,7 @@
 #include "meta/saga/SagaMap.h"
 #include "platform/camera/Spline.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scenes.h"
 #include "tests/game/GameTest.h"
 
@@ -46,6 +47,10 @@ TEST_F(SagaMapTest, ShowsTheAreasUpToTheCurrentStopAndLeadsBackToTheWinScreen) {
   }
   EXPECT_FALSE(Has(13, "SagaStop")) << "the second area waits";
   EXPECT_THAT(GetInScene<Spline>().Points(), testing::SizeIs(6));
+  // Drawn in the trail's material, whose ruts repeat the more often the further he has come.
+  const auto& trail = GetInScene<Spline>().Object().Get<MeshRenderer>();
+  EXPECT_TRUE(trail.mesh && trail.material.texture);
+  EXPECT_NEAR(trail.material.textureScale.y, 0.1f + 3.9f * 6 / 100, 1e-4f);
   EXPECT_FLOAT_EQ(GetInScene<SagaMap>().mapCamera->fieldOfView, 41);
   EXPECT_FALSE(Sight::Pressable("Next")) << "the win screen is out of the way";
   EXPECT_THAT(Sight::ClippedTexts(), testing::IsEmpty());
