@@ -16,6 +16,14 @@ namespace {
 constexpr char kStandTag[] = "GunAtDisplay";
 constexpr float kSightRate = 10;  // the share of the way a second
 
+// Swings `from` round towards `to`, its length changing evenly on the way.
+Vec3 SwingTowards(Vec3 from, Vec3 to, float share) {
+  share = Clamp01(share);
+  if (from == Vec3{0} || to == Vec3{0}) return Lerp(from, to, share);
+  const float length = Lerp(glm::length(from), glm::length(to), share);
+  return Slerp(kNoRotation, FromToRotation(from, to), share) * Normalized(from) * length;
+}
+
 }  // namespace
 
 void GunAtDisplay::OnFixedStep() {
@@ -95,8 +103,8 @@ void PlayerManager::OnAdjustSightView(float amount) {
 }
 
 void PlayerManager::UpdateAimedPosition(bool isAimed) {
-  playerBase->SetLocalPosition(isAimed ? Lerp(playerBase->LocalPosition(), target, Time::Delta() * kSightRate)
-                                       : initialPos);
+  playerBase->SetLocalPosition(
+      isAimed ? SwingTowards(playerBase->LocalPosition(), target, Time::Delta() * kSightRate) : initialPos);
 }
 
 void PlayerManager::OnDisableWeaponCallback() {

@@ -68,19 +68,22 @@ Routine PlayerSyncLegacy::ShotgunReload() {
   // The reload runs to its end even when the gun is put away meanwhile, but then the arms no longer show it.
   const Ref gun = curGun;
   const GunAnimations& clips = gun->gunAnimations;
-  const auto show = [&](const ClipPtr& clip) {
-    if (curGun == gun && wpState != WeaponState::Lowering) PlayFromStart(clip);
-    return Seconds{clip->Length()};
-  };
+  const auto shown = [&] { return curGun == gun && wpState != WeaponState::Lowering; };
 
   gun->ShotgunReloadStart();
-  co_await show(clips.Shotgun_Arms_ReloadStart);
+  if (shown()) PlayFromStart(clips.Shotgun_Arms_ReloadStart);
+  co_await Seconds{clips.Shotgun_Arms_ReloadStart->Length()};
   for (int shell = 0; shell < kShellsToLoad; ++shell) {
     gun->ShotgunReloadLoop();
-    co_await show(clips.Shotgun_Arms_ReloadLoop);
+    if (shown()) {
+      if (shell > 0) myAnim->Rewind();  // each shell loads from the start of the loop
+      myAnim->CrossFade(clips.Shotgun_Arms_ReloadLoop->name, kFadeSeconds);
+    }
+    co_await Seconds{clips.Shotgun_Arms_ReloadLoop->Length()};
   }
   gun->ShotgunReloadEnd();
-  co_await show(clips.Shotgun_Arms_ReloadEnd);
+  if (shown()) PlayFromStart(clips.Shotgun_Arms_ReloadEnd);
+  co_await Seconds{clips.Shotgun_Arms_ReloadEnd->Length()};
   areArmsReloading = false;
 }
 

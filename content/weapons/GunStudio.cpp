@@ -1,5 +1,6 @@
 #include "content/weapons/GunStudio.h"
 
+#include "battle/props/InputConverter.h"
 #include "content/Layers.h"
 #include "content/scenes/SceneFrame.h"
 #include "content/ui/Kit.h"
@@ -10,6 +11,7 @@
 #include "loadout/weapons/WeaponPreview.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/UiControl.h"
 #include "toolkit/motion/Movers.h"
 
 namespace {
@@ -36,6 +38,21 @@ class GunStand : public Component {
     Object().SetLocalScale(scale);
     Object().SetLocalPosition(-bounds.Centre() * gun->Object().LocalScale() * scale);
   }
+};
+
+// Passes on how far a finger has moved across it since the last frame, in canvas units.
+class DragReader : public UiControl {
+ public:
+  Ref<InputConverter> converter;
+
+ private:
+  void OnPress(const UiTouch&) override { _travel = Vec2{0}; }
+  void OnDrag(const UiTouch& touch) override {
+    converter->InputRotateConverter(touch.travel - _travel);
+    _travel = touch.travel;
+  }
+
+  Vec2 _travel{0};
 };
 
 void AddCamera(const SceneFrame& frame, SceneObject& studio) {
@@ -98,6 +115,18 @@ WeaponPreview& AddGunStudio(const SceneFrame& frame) {
 
 void AddGunPicture(SceneObject& parent, Vec2 position, float scale) {
   kit::Image(parent, "Gun", Service<Catalog>().Get<GunView>().sprite, position, kPictureSize * scale);
+}
+
+void AddGunTurner(SceneObject& parent, const WeaponPreview& preview, Vec2 position, float scale) {
+  constexpr float kDegreesPerUnit = 0.25f;  // three quarters of a turn across the screen
+  SceneObject& area = kit::Group(parent, "Turner", position, kPictureSize * scale);
+  auto& converter = area.Add<InputConverter>();
+  area.Add<DragReader>().converter = converter;
+  // Its near side follows the finger.
+  SceneObject& turntable = *preview.PistolSpawnPoint->Parent();
+  converter.Rotate.Wire(turntable, [&turntable](Vec2 drag) {
+    turntable.TurnBy({0, -drag.x * kDegreesPerUnit, 0});
+  });
 }
 
 void AddGunStats(SceneObject& parent, WeaponPreview& preview, Vec2 position, float width) {

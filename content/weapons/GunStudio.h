@@ -18,5 +18,7 @@ WeaponPreview& AddGunStudio(const SceneFrame& frame);
 
 // The live picture of the turntable.
 void AddGunPicture(SceneObject& parent, Vec2 position, float scale = 1);
+// Over the picture: a finger dragged across it turns the gun on the turntable.
+void AddGunTurner(SceneObject& parent, const WeaponPreview& preview, Vec2 position, float scale = 1);
 // The rows for damage, range and stability, for a dark ground.
 void AddGunStats(SceneObject& parent, WeaponPreview& preview, Vec2 position, float width);

@@ -20,16 +20,15 @@ constexpr int kCard = 1;  // the window's child that holds the pages
 struct Page {
   const char* visitedKey;
   std::string UiWindowManager::*address;
-  int PlayerController::*rewardStock;
-  const char* rewardStockKey;
+  void (PlayerController::*reward)(int amount);
   int button, rewardBadge, doneMark;  // children of the card
 };
 
 constexpr Page kPages[] = {
-    {"FacebookPrizeURL", &UiWindowManager::firstCommunityAddress, &PlayerController::_healNumber,
-     "DustvaneHealNumber", 1, 5, 7},
-    {"DiscordPrizeURL", &UiWindowManager::secondCommunityAddress, &PlayerController::_DeadEyeNumber,
-     "DustvaneDeadEyeNumber", 2, 4, 6},
+    {"FacebookPrizeURL", &UiWindowManager::firstCommunityAddress, &PlayerController::IncreaseHealNumber, 1, 5,
+     7},
+    {"DiscordPrizeURL", &UiWindowManager::secondCommunityAddress, &PlayerController::IncreaseDeadEye, 2, 4,
+     6},
 };
 
 bool Visited(const Page& page) { return Preferences::Has(page.visitedKey); }
@@ -42,11 +41,7 @@ void ShowIfVisited(const Page& page, SceneObject& card) {
 
 void Visit(const Page& page, const UiWindowManager& windows) {
   Device::Get().OpenAddress(windows.*page.address);
-  if (!Visited(page)) {
-    int& stock = (*windows._playerController).*page.rewardStock;
-    stock += kVisitReward;
-    Preferences::SetInt(page.rewardStockKey, stock);
-  }
+  if (!Visited(page)) ((*windows._playerController).*page.reward)(kVisitReward);
   Preferences::SetInt(page.visitedKey, 1);
 }
 

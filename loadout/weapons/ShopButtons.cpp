@@ -68,7 +68,11 @@ void WeaponManager::MoveUpgradeButtonToMainMenu(int indexType) {
   for (const auto& weapon : weaponDataCenter->weaponData) {
     if (!weapon->Selected || weapon->weaponType != static_cast<WeaponType>(indexType)) continue;
     UpgradeButtonCheck(*weapon);
-    weaponPreview->CreateWeapon(*weapon);
+    if (indexType == 0) {
+      weaponPreview->ActivateOnEnablePistol();
+    } else {
+      weaponPreview->ActivateOnEnableRifle();
+    }
     PistolMainMenuImage->sprite = weapon->_Sprite;
     break;
   }

@@ -162,8 +162,8 @@ void UnlockButton::Buy() {
   manager._Money->Value -= Price;
   Hide(manager.PurchaseWindow);
   BuyEvent();
-  manager._playerController->ostraAnalytics->TrackResource(false, "Star", weaponData->_Price, "Weapon",
-                                                           weaponData->weaponName, kFlowOther);
+  manager._playerController->ostraAnalytics->TrackResource(
+      false, "Star", static_cast<float>(weaponData->_Price), "Weapon", weaponData->weaponName, kFlowOther);
   UseThisWeapon();  // which saves the weapons
   manager._saveLoadManager->SaveData();
   manager.WeaponUpgradeMultiplierForRW = 0;

@@ -81,9 +81,9 @@ void WeaponManager::IncreaseLevel(bool FreeUpdate, WeaponData& weaponData) {
   Show(MoneyEffect);
 
   weaponData.upgradePrice = ToInt(static_cast<double>(weaponData.upgradePrice) + IncreaseLevelPrice);
-  weaponData.Damage += IncreaseDamage;
-  weaponData.Range += IncreaseRange;
-  weaponData.Stability += IncreaseStability;
+  weaponData.Damage += static_cast<float>(IncreaseDamage);
+  weaponData.Range += static_cast<float>(IncreaseRange);
+  weaponData.Stability += static_cast<float>(IncreaseStability);
   if (IsInHands(weaponData)) HandOverStats(weaponData);
   AdvancePip(weaponData);
   SaveSelectedAndUnlockWeapons();
@@ -93,8 +93,8 @@ void WeaponManager::IncreaseLevel(bool FreeUpdate, WeaponData& weaponData) {
 void WeaponManager::PayUpgrade(const WeaponData& weapon) {
   const int price = std::max(weapon.upgradePrice, 0);  // a damaged save must not pay the player
   _MoneyController->Grant(MoneyType::Money, -price);
-  _playerController->ostraAnalytics->TrackResource(false, "Money", price, "Weapon", weapon.weaponName,
-                                                   kFlowOther);
+  _playerController->ostraAnalytics->TrackResource(false, "Money", static_cast<float>(price), "Weapon",
+                                                   weapon.weaponName, kFlowOther);
 }
 
 // A level starts with its first pip filled and ends as its last one would fill.

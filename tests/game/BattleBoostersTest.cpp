@@ -1,9 +1,11 @@
 #include "battle/enemy/EnemyController.h"
 #include "battle/player/DeadEyeController.h"
+#include "battle/player/ThrowDynamite.h"
 #include "loadout/boosters/BoosterData.h"
 #include "loadout/characters/CharacterManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/PathAgent.h"
+#include "platform/scene/Find.h"
 #include "platform/text/Translations.h"
 #include "platform/ui/UiControl.h"
 #include "platform/ui/UiText.h"
@@ -92,6 +94,44 @@ TEST_F(BattleBoostersTest, DynamiteBlocksTheOtherBoostersAndBlowsUpWhatWasAimedA
   EXPECT_EQ(player->_currentBulletNumber, 6);
   EXPECT_EQ(player->_enemyShot, 0);
   EXPECT_EQ(SavedStock("Dynamite"), 1);
+}
+
+TEST_F(BattleBoostersTest, DynamiteReleasedAtNothingFliesTenMetresOutAlongTheSights) {
+  EnterWith(kStreetLevel, {"Dynamite"});
+  Press("Dynamite");
+  PressFocusButton();
+  hands.DragBy({0, 250});  // over the rooftops
+  hands.Wait(0.4f);
+  hands.Up();
+  Ref<ThrowDynamite> stick;
+  ASSERT_TRUE(hands.WaitUntil(
+      [&] {
+        stick = FindInScene<ThrowDynamite>();
+        return static_cast<bool>(stick);
+      },
+      1));
+  const SceneObject& eye = *player->_camera;
+  const Vec3 target = eye.Position() + eye.Forward() * 10.f;
+  ASSERT_LT(eye.Forward().y, 0.5f) << "a steeper look would be out of the arc's reach";
+
+  // Where it was when it came as far out as the target.
+  const Vec3 hand = stick->Object().Position();
+  const auto out = [&](Vec3 place) { return glm::length(Flattened(place - hand)); };
+  std::optional<Vec3> there;
+  Vec3 before = hand;
+  hands.WaitUntil(
+      [&] {
+        if (!stick) return true;  // it has gone off
+        const Vec3 now = stick->Object().Position();
+        if (out(now) >= out(target)) {
+          there = Lerp(before, now, InverseLerp(out(before), out(now), out(target)));
+        }
+        before = now;
+        return there.has_value();
+      },
+      3);
+  ASSERT_TRUE(there);
+  EXPECT_LT(glm::distance(*there, target), 0.1f);
 }
 
 TEST_F(BattleBoostersTest, InfiniteAmmunitionOutlastsAReloadThatWasUnderWay) {

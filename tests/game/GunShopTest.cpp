@@ -1,6 +1,7 @@
 #include "battle/enemy/EnemyController.h"
 #include "battle/player/PlayerController.h"
 #include "loadout/weapons/WeaponManager.h"
+#include "loadout/weapons/WeaponPreview.h"
 #include "platform/math/Numbers.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/UiText.h"
@@ -98,6 +99,27 @@ TEST_F(GunShopTest, FourUpgradesMakeALevelAndTheLastLevelEndsThem) {
   EXPECT_TRUE(Sight::Shown("GunsPage/Maxed"));
   Tap("CloserLook");
   Snapshot("guns-closer");
+}
+
+TEST_F(GunShopTest, AFingerDraggedAcrossTheGunTurnsIt) {
+  OpenShop(0, 0);
+  const SceneObject& turntable = *GetInScene<WeaponPreview>().PistolSpawnPoint->Parent();
+  const auto yaw = [&] { return turntable.LocalEuler().y; };
+  const std::optional<Vec2> gun = Sight::PointOf(*Sight::Pressable("GunsPage/Turner"));
+  ASSERT_TRUE(gun);
+
+  // Left alone, it turns slowly by itself.
+  float before = yaw();
+  hands.Wait(0.5f);
+  const float unaided = DeltaAngle(before, yaw());
+  EXPECT_GT(unaided, 5);
+
+  before = yaw();
+  hands.Down(*gun);
+  hands.DragBy({-150, 0});
+  hands.Wait(0.5f);
+  hands.Up();
+  EXPECT_GT(DeltaAngle(before, yaw()) - unaided, 20) << "its near side follows the finger to the left";
 }
 
 TEST_F(GunShopTest, UpgradingAGunThatIsNotInHisHandsLeavesHisDamageAlone) {
