@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <map>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "platform/math/Math.h"
 #include "platform/render/gl/Program.h"
 #include "platform/ui/draw/DrawList.h"
+#include "platform/ui/draw/IconRaster.h"
 #include "platform/ui/text/GlyphAtlas.h"
 
 class UiRenderer {
@@ -26,7 +28,13 @@ class UiRenderer {
   void Draw(const DrawList& list, const Mat4& canvasToClip, bool testsDepth);
 
  private:
+  using IconKey = std::pair<std::string, int>;  // its name and size
+
   unsigned TextureFor(const Paint& paint);
+  // Starts rasterising the icons of sprites that may soon be shown, away from the frames, and uploads
+  // those that are done.
+  void Foresee(std::span<const Paint> paints);
+  void UploadIcon(const IconKey& key, const IconRaster& raster);
   void UploadNewGlyphs();
   void UploadTriangles(const DrawList& list);
 
@@ -35,6 +43,7 @@ class UiRenderer {
   unsigned _glyphSheet = 0;
   unsigned _vertexArray = 0;
   unsigned _vertexBuffer = 0;
-  std::map<std::pair<std::string, int>, unsigned> _icons;  // by name and size
+  std::map<IconKey, unsigned> _icons;
+  std::map<IconKey, std::future<IconRaster>> _rasterising;
   std::vector<UiVertex> _vertices;
 };
