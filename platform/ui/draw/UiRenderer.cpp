@@ -2,8 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <chrono>
 #include <cstddef>
+#include <cstdlib>
 
 #include "platform/storage/AssetFiles.h"
 #include "platform/ui/Picture.h"
@@ -102,6 +104,13 @@ unsigned UiRenderer::TextureFor(const Paint& paint) {
 
   const IconKey key{paint.sprite->IconFile(), paint.spritePixels};
   if (const auto known = _icons.find(key); known != _icons.end()) return known->second;
+  // An icon already rasterised at another size stands in for the few frames until this size is done, so
+  // that a sight or a glow that grows is never waited for.
+  if (const std::optional<unsigned> standIn = NearestSize(key)) {
+    Foresee(std::array{paint});
+    if (const auto known = _icons.find(key); known != _icons.end()) return known->second;
+    return *standIn;
+  }
   // One that was foreseen but is not yet done is waited for.
   if (auto started = _rasterising.extract(key)) {
     UploadIcon(key, started.mapped().get());
@@ -109,6 +118,20 @@ unsigned UiRenderer::TextureFor(const Paint& paint) {
     UploadIcon(key, RasterizeIcon(ReadAsset(key.first), key.second));
   }
   return _icons.at(key);
+}
+
+std::optional<unsigned> UiRenderer::NearestSize(const IconKey& key) const {
+  std::optional<unsigned> nearest;
+  int nearestPixels = 0;
+  for (auto icon = _icons.lower_bound({key.first, 0}); icon != _icons.end() && icon->first.first == key.first;
+       ++icon) {
+    const int pixels = icon->first.second;
+    if (!nearest || std::abs(pixels - key.second) < std::abs(nearestPixels - key.second)) {
+      nearest = icon->second;
+      nearestPixels = pixels;
+    }
+  }
+  return nearest;
 }
 
 void UiRenderer::Foresee(std::span<const Paint> paints) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,8 @@ class UiRenderer {
   // those that are done.
   void Foresee(std::span<const Paint> paints);
   void UploadIcon(const IconKey& key, const IconRaster& raster);
+  // The texture of the same icon at the size nearest to that one, if it has been rasterised at any.
+  std::optional<unsigned> NearestSize(const IconKey& key) const;
   void UploadNewGlyphs();
   void UploadTriangles(const DrawList& list);
 
