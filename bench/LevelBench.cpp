@@ -2,7 +2,11 @@
 // drawn at the phone's size with shadows off over the first seconds of its battle.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <functional>
 #include <numeric>
+#include <string>
+#include <vector>
 
 #include "bench/PlayedGame.h"
 #include "content/levels/LevelFile.h"
@@ -35,6 +39,7 @@ void Report(benchmark::State& state, const PlayedGame& game) {
   const std::vector<float>& frames = game.battleMs;
   state.counters["frames"] = static_cast<double>(frames.size());
   state.counters["other"] = static_cast<double>(game.otherMs.size());
+  state.counters["won"] = game.bot.Wins();
   state.counters["p50_ms"] = Percentile(frames, 0.5f);
   state.counters["p99_ms"] = Percentile(frames, 0.99f);
   state.counters["cpu_p50_ms"] = Percentile(game.battleCpuMs, 0.5f);
@@ -45,10 +50,12 @@ void Report(benchmark::State& state, const PlayedGame& game) {
   state.SetIterationTime(seconds / std::max<double>(static_cast<double>(frames.size()), 1));
 }
 
-void PlayLevel(benchmark::State& state, int number, bool drawn) {
-  const LevelDescription& level = LevelNamed(LevelNames("Level").at(number - 1));
+// A ride is played as the campaign's level `number` is, in place of it.
+void PlayLevel(benchmark::State& state, const std::string& name, int number, bool drawn) {
+  const LevelDescription& level = LevelNamed(name);
+  const std::string scene = name.starts_with("Level") ? "" : name;
   for (auto _ : state) {
-    PlayedGame game{{.level = number}};
+    PlayedGame game{{.level = number, .scene = scene}};
     if (drawn) game.DrawAt(kPhoneWidth, kPhoneHeight);
     if (!game.PlayLevel(drawn ? kDrawnBattleFrames : kWholeLevel)) state.SkipWithError("the bot got stuck");
     Report(state, game);
@@ -57,17 +64,29 @@ void PlayLevel(benchmark::State& state, int number, bool drawn) {
   state.SetLabel(level.name);
 }
 
-// One benchmark for each level, of a single run: a run is a whole level, and its frames are the samples.
+void Register(const std::string& name, bool drawn, const std::function<void(benchmark::State&)>& run) {
+  benchmark::RegisterBenchmark(((drawn ? "Drawn" : "") + name).c_str(), run)
+      ->Iterations(1)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+}
+
+// One benchmark for each level and each ride, of a single run: a run is a whole level, and its frames are
+// the samples. The rides are named by their scenes, "LevelFrame/Horse01" and on.
 const bool registered = [] {
-  const int levels = static_cast<int>(LevelNames("Level").size());
+  const std::vector<std::string> levels = LevelNames("Level");
+  std::vector<std::string> rides = LevelNames("Horse");
+  std::ranges::copy(LevelNames("Train"), std::back_inserter(rides));
   for (const bool drawn : {false, true}) {
-    for (int number = 1; number <= levels; ++number) {
-      const std::string name = (drawn ? "DrawnLevelFrame/" : "LevelFrame/") + std::to_string(number);
-      benchmark::RegisterBenchmark(
-          name.c_str(), [number, drawn](benchmark::State& state) { PlayLevel(state, number, drawn); })
-          ->Iterations(1)
-          ->UseManualTime()
-          ->Unit(benchmark::kMillisecond);
+    for (int number = 1; number <= static_cast<int>(levels.size()); ++number) {
+      Register("LevelFrame/" + std::to_string(number), drawn,
+               [name = levels[number - 1], number, drawn](benchmark::State& state) {
+                 PlayLevel(state, name, number, drawn);
+               });
+    }
+    for (const std::string& ride : rides) {
+      Register("LevelFrame/" + ride, drawn,
+               [ride, drawn](benchmark::State& state) { PlayLevel(state, ride, 2, drawn); });
     }
   }
   return true;

@@ -28,7 +28,8 @@ constexpr char kFastFramesKey[] = "FPS";
 constexpr char kShadowKey[] = "Shadow";
 
 void WriteSave(const SaveOptions& save) {
-  const int scene = kFirstLevelScene + (save.level - 1) % CountOf(LevelNames("Level"));
+  const int scene = save.scene.empty() ? kFirstLevelScene + (save.level - 1) % CountOf(LevelNames("Level"))
+                                       : Service<Scenes>().IndexOf(save.scene);
   Preferences::SetInt(SaveKeys::kSceneIndex, scene);
   Preferences::SetInt(SaveKeys::kReloadSceneIndex, scene);
   Preferences::SetInt(SaveKeys::kLevelNumber, save.level);

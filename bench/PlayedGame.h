@@ -16,6 +16,7 @@ class Painter;
 
 struct SaveOptions {
   int level = 1;
+  std::string scene;        // the scene the game resumes in, such as a ride; by default that of the level
   bool fastFrames = false;  // the 120 frames a second of the settings
 };
 

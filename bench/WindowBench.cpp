@@ -82,8 +82,9 @@ void LaunchToHome(benchmark::State& state) {
   }
   std::filesystem::remove_all(folder);
 }
-// Five launches, each reported, with their median.
-BENCHMARK(LaunchToHome)->Iterations(1)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+// One launch: a player launches once in a process, and a second launch in the same process would find the
+// rasteriser's threads and caches of the first. Run it in a fresh process each time.
+BENCHMARK(LaunchToHome)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The host's own loop on the home screen, ended from inside by a quit as the window's close button sends.
 // The window is small enough for the software rasteriser to draw faster than either rate, so that any time

@@ -45,6 +45,10 @@ void EnemyController::EnableColliders() {
 }
 
 void EnemyController::RagdolActivate() {
+  // Once frozen where he lies, with his colliders off, a fallen man stays put: let go again he would drop
+  // through the ground and tumble on unseen.
+  const auto isOff = [](const Ref<Collider>& collider) { return !collider->Enabled(); };
+  if (!_Collider.empty() && std::ranges::all_of(_Collider, isOff)) return;
   _CurrentAnimator->SetEnabled(false);
   for (const Ref<Collider>& collider : _Collider) collider->Object().Get<RigidBody>().SetKinematic(false);
   Invoke("RagdolRigibodyDisable", kFreezeAfterRelease, &EnemyController::RagdolRigibodyDisable);

@@ -4,10 +4,15 @@
 #include "platform/ui/draw/Brush.h"
 
 void UiGraphic::Draw(const Brush& brush, const UiContext& context) const {
-  if (color.a <= 0) return;
   Brush own = brush;
   if (coversWindow) own.placement = {};
   const Area area = coversWindow ? context.window : Rect().LocalArea();
+  // A faded-out graphic is about to fade in, as a sight does when the player aims: its sprites are readied
+  // now, so that the frame that shows it does not first have to rasterise them.
+  if (color.a <= 0) {
+    own.foresees = true;
+    return DrawIn(area, own);
+  }
 
   std::vector<const UiEffect*> effects;
   Object().ForEach<UiEffect>([&](const UiEffect& effect) {

@@ -242,6 +242,19 @@ TEST_F(EnemiesTest, BarrelsSetEachOtherOffOnceAndCountEachLivingEnemyOnce) {
   EXPECT_EQ(player->EnvironmentKillStat, roster->_currentKilled);
 }
 
+// His graph may reach its dead state only after the body has been frozen, as when a blast kills him first.
+TEST_F(EnemiesTest, AFrozenBodyIsNotLetGoAgainToDropThroughTheGround) {
+  EnterLevel(kStreetLevel);
+  EnemyController& enemy = ShootAtEnemy(Part::Head);
+  hands.Wait(3.5f);
+  const SceneObject& hips = enemy._Collider.front()->Object();
+  const Vec3 lying = hips.Position();
+  enemy.RagdolActivate();
+  hands.Wait(2);
+  EXPECT_LT(glm::distance(hips.Position(), lying), 0.01f);
+  EXPECT_TRUE(hips.Get<RigidBody>().IsKinematic());
+}
+
 TEST_F(EnemiesTest, AComboLastsWhileHitsFollowWithinASecond) {
   EnterLevel(kStreetLevel);
   for (const float pause : {0.6f, 0.6f, 1.5f, 0.0f}) {

@@ -128,6 +128,22 @@ TEST_F(UiDrawingTest, LikeRowsShareBatchesButWhatOverlapsKeepsItsOrder) {
   EXPECT_THAT(Paints(), ElementsAre(PaintKind::Box, PaintKind::Sprite, PaintKind::Glyph, PaintKind::Box));
 }
 
+// Its raster can then be made before the frame that first shows it.
+TEST_F(UiDrawingTest, AFadedOutIconDrawsNothingButIsForeseenAtTheSizeItWillBeDrawn) {
+  auto& sight =
+      AddRect(canvas.Object(), "Sight", {}, {300, 300}).Object().Add<UiImage>(Sprite::Named("star"));
+  sight.color.a = 0;
+  AddRect(canvas.Object(), "Box").Object().Add<UiImage>(BoxStyle{.radius = 20}).color.a = 0;
+  EXPECT_TRUE(Draw().Batches().empty());
+  ASSERT_EQ(Draw().Foreseen().size(), 1U);
+  const Paint foreseen = Draw().Foreseen().front();
+
+  sight.color.a = 1;
+  ASSERT_THAT(Paints(), ElementsAre(PaintKind::Sprite));
+  EXPECT_EQ(Draw().Batches().front().paint, foreseen);
+  EXPECT_TRUE(Draw().Foreseen().empty());
+}
+
 TEST_F(UiDrawingTest, ATargetHasOneMarkInViewAndOneArrowOutOfIt) {
   Make<Camera>().Object().tag = "MainCamera";
   auto& display = AddRect(canvas.Object(), "Indicators", {}, {1000, 2000}).Object().Add<IndicatorDisplay>();

@@ -149,6 +149,7 @@ Vec4 Brush::Washed(Color color) const {
 }
 
 void Brush::Emit(const Paint& paint, Patch patch, const PatchFinish& finish) const {
+  if (foresees) return _list->Foresee(paint);
   const std::span cuts(_cuts.data(), _cutCount);
   for (const Edge& cut : cuts) patch.KeepSide(cut.point, cut.towards);
   for (Patch::Corner& corner : patch) {

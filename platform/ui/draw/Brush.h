@@ -42,6 +42,7 @@ class Brush {
   Color tint = kWhite;
   Color wash = kTransparent;  // laid over every colour, with its strength as alpha
   float blur = 0;             // the width of soft edges
+  bool foresees = false;      // draws nothing, and only readies the sprites it would have drawn
 
   bool Reaches(const Area& area) const { return clip.Overlaps(placement(area)); }
 

@@ -36,6 +36,11 @@ void DrawList::Add(const Paint& paint, const Patch& patch, const PatchFinish& fi
   }
 }
 
+void DrawList::Foresee(const Paint& paint) {
+  if (paint.kind == PaintKind::Sprite && std::ranges::find(_foreseen, paint) == _foreseen.end())
+    _foreseen.push_back(paint);
+}
+
 DrawList::Batch& DrawList::BatchFor(const Paint& paint, const Area& bounds) {
   // The earliest batch that will do leaves the most room for what is drawn on top of this patch.
   Batch* earliest = nullptr;

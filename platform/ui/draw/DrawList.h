@@ -50,14 +50,22 @@ class DrawList {
   };
 
   void Add(const Paint& paint, const Patch& patch, const PatchFinish& finish);
+  // A sprite that is not seen now but may be at any moment, such as one faded out, so that its raster is
+  // made ahead of the frame that first shows it.
+  void Foresee(const Paint& paint);
   // Keeps the memory for the next frame.
-  void Clear() { _used = 0; }
+  void Clear() {
+    _used = 0;
+    _foreseen.clear();
+  }
 
   std::span<const Batch> Batches() const { return {_batches.data(), _used}; }
+  std::span<const Paint> Foreseen() const { return _foreseen; }
 
  private:
   Batch& BatchFor(const Paint& paint, const Area& bounds);
 
   std::vector<Batch> _batches;
   std::size_t _used = 0;
+  std::vector<Paint> _foreseen;
 };

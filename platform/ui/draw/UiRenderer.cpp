@@ -2,12 +2,14 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
+#include <chrono>
 #include <cstddef>
+#include <cstdlib>
 
 #include "platform/storage/AssetFiles.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/draw/IconRaster.h"
 
 namespace {
 
@@ -70,6 +72,7 @@ UiRenderer::~UiRenderer() {
 }
 
 void UiRenderer::Draw(const DrawList& list, const Mat4& canvasToClip, bool testsDepth) {
+  Foresee(list.Foreseen());
   if (list.Batches().empty()) return;
 
   // Textures come first: a picture may draw a scene of its own, canvases included.
@@ -99,14 +102,63 @@ unsigned UiRenderer::TextureFor(const Paint& paint) {
   if (!paint.sprite) return 0;
   if (Picture* picture = paint.sprite->ShownPicture()) return picture->Texture();
 
-  const auto [known, isNew] = _icons.try_emplace({paint.sprite->IconFile(), paint.spritePixels}, 0);
-  if (isNew) {
-    const IconRaster raster = RasterizeIcon(ReadAsset(paint.sprite->IconFile()), paint.spritePixels);
-    known->second = MakeTexture(GL_RGBA8, raster.width, raster.height);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, raster.width, raster.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    raster.pixels.data());
+  const IconKey key{paint.sprite->IconFile(), paint.spritePixels};
+  if (const auto known = _icons.find(key); known != _icons.end()) return known->second;
+  // An icon already rasterised at another size stands in for the few frames until this size is done, so
+  // that a sight or a glow that grows is never waited for.
+  if (const std::optional<unsigned> standIn = NearestSize(key)) {
+    Foresee(std::array{paint});
+    if (const auto known = _icons.find(key); known != _icons.end()) return known->second;
+    return *standIn;
   }
-  return known->second;
+  // One that was foreseen but is not yet done is waited for.
+  if (auto started = _rasterising.extract(key)) {
+    UploadIcon(key, started.mapped().get());
+  } else {
+    UploadIcon(key, RasterizeIcon(ReadAsset(key.first), key.second));
+  }
+  return _icons.at(key);
+}
+
+std::optional<unsigned> UiRenderer::NearestSize(const IconKey& key) const {
+  std::optional<unsigned> nearest;
+  int nearestPixels = 0;
+  for (auto icon = _icons.lower_bound({key.first, 0}); icon != _icons.end() && icon->first.first == key.first;
+       ++icon) {
+    const int pixels = icon->first.second;
+    if (!nearest || std::abs(pixels - key.second) < std::abs(nearestPixels - key.second)) {
+      nearest = icon->second;
+      nearestPixels = pixels;
+    }
+  }
+  return nearest;
+}
+
+void UiRenderer::Foresee(std::span<const Paint> paints) {
+  for (const Paint& paint : paints) {
+    IconKey key{paint.sprite->IconFile(), paint.spritePixels};
+    if (_icons.contains(key) || _rasterising.contains(key)) continue;
+    std::string svg = ReadAsset(key.first);
+    _rasterising.emplace(std::move(key),
+                         std::async(std::launch::async, [svg = std::move(svg), pixels = paint.spritePixels] {
+                           return RasterizeIcon(svg, pixels);
+                         }));
+  }
+  for (auto started = _rasterising.begin(); started != _rasterising.end();) {
+    if (started->second.wait_for(std::chrono::seconds{0}) != std::future_status::ready) {
+      ++started;
+      continue;
+    }
+    UploadIcon(started->first, started->second.get());
+    started = _rasterising.erase(started);
+  }
+}
+
+void UiRenderer::UploadIcon(const IconKey& key, const IconRaster& raster) {
+  const GLuint texture = MakeTexture(GL_RGBA8, raster.width, raster.height);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, raster.width, raster.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  raster.pixels.data());
+  _icons.emplace(key, texture);
 }
 
 void UiRenderer::UploadNewGlyphs() {
