@@ -1,5 +1,8 @@
 #include "content/challenges/Challenges.h"
 
+#include <map>
+#include <utility>
+
 #include "battle/player/PlayerController.h"
 #include "content/levels/LevelDescription.h"
 #include "content/scenes/SceneFrame.h"
