@@ -41,6 +41,9 @@ TEST_F(DeveloperTools, TheOverlayShowsOnlyInADevelopmentBuild) {
   Tap("Level 25");
   Snapshot("developer-overlay");
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kLevelNumber), 25);
+  Tap("Delete save");
+  EXPECT_FALSE(Preferences::Has(SaveKeys::kSceneIndex));
+  EXPECT_FALSE(Preferences::Has(SaveKeys::kLevelNumber));
   Tap("Scenes/Level05");
   EXPECT_EQ(Service<Scenes>().ActiveName(), "Level05");
 }
