@@ -85,7 +85,8 @@ Shape Ruts(float length, const Soil& soil, bool endless) {
   };
   const Color color = Lerp(soil.base, soil.patches, 0.3f).Shaded(0.92f);
   Shape rut;
-  for (float z = 0; z + kStep <= length; z += kStep) {
+  for (int step = 0; kStep * (step + 1) <= length; ++step) {
+    const float z = kStep * step;
     rut.AddQuad(edge(z, -1), edge(z + kStep, -1), edge(z + kStep, 1), edge(z, 1), color);
   }
   return rut.Move(-kHalfTrack, 0, 0).Repeat(2, {2 * kHalfTrack, 0, 0});
