@@ -51,7 +51,7 @@ TEST_F(DeveloperTools, TheOverlayShowsOnlyInADevelopmentBuild) {
 TEST_F(DeveloperTools, TenSlowSamplesLowerTheQualityAndAFastOneRestoresIt) {
   Launch();
   const auto runAt = [&](float framesPerSecond, float seconds) {
-    for (float time = 0; time < seconds; time += 1 / framesPerSecond) runtime->RunFrame(1 / framesPerSecond);
+    for (int frame = 0; frame < seconds * framesPerSecond; ++frame) runtime->RunFrame(1 / framesPerSecond);
     return Service<Display>().ActiveQuality().resolution;
   };
   runtime->HoldGameTime(true);  // as under an ad
