@@ -22,6 +22,7 @@ constexpr int kFigures = 10;
 constexpr float kFrame = 1.f / 60;
 
 void AddWalker(SceneObject& street, int index) {
+  // NOLINTNEXTLINE(bugprone-integer-division): they stand in whole rows of five
   SceneObject& root = street.AddChild("Walker", {-1.1f + 0.9f * (index % 5), 0, 6.f + 2 * (index / 5)});
   root.SetEuler({0, 180, 0});
   const Figure figure = BuildFigure(root, kBanditLooks[index % kBanditLooks.size()]);

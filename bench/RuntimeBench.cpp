@@ -1,6 +1,8 @@
 // What the scene runtime itself costs.
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "bench/AllocationCounter.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Runtime.h"

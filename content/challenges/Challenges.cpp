@@ -1,6 +1,7 @@
 #include "content/challenges/Challenges.h"
 
 #include <map>
+#include <utility>
 
 #include "battle/player/PlayerController.h"
 #include "content/levels/LevelDescription.h"

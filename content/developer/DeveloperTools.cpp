@@ -6,7 +6,7 @@
 #include "core/developer/DevelopmentBuildFps.h"
 #include "core/developer/PerformanceCheck.h"
 #include "core/economy/MoneyController.h"
-#include "levelflow/results/UnlockController.h"
+#include "core/flow/SaveLoadManager.h"
 #include "platform/math/Numbers.h"
 #include "platform/render/QualityPreset.h"
 #include "platform/scene/Find.h"
@@ -38,8 +38,8 @@ UiText& AddReading(SceneObject& list, const std::string& name) {
                     kit::Light(theme::kSmallText).Right().In(theme::kGold));
 }
 
-UiButton& AddShortcut(SceneObject& row, const std::string& name) {
-  UiButton& button = kit::Button(row, name, "", {}, kit::Tone::Blue, kCell);
+UiButton& AddShortcut(SceneObject& parent, const std::string& name, Vec2 position = {}) {
+  UiButton& button = kit::Button(parent, name, "", position, kit::Tone::Blue, kCell);
   button.Object().Child(0).Get<UiText>().SetText(name);
   return button;
 }
@@ -76,9 +76,6 @@ void AddPanel(DevelopmentBuildFps& overlay) {
     if (auto* hub = FindInScene<MoneyController>()) hub->MakeMeRichForEditor();
   });
   AddShortcut(cheats, "Test video").Clicked.Wire(harness, &test::AdShow);
-  AddShortcut(cheats, "Wipe save").Clicked.Wire(overlay, [] {
-    if (auto* unlock = FindInScene<UnlockController>()) unlock->RemoveAllSAveFiles();
-  });
 
   overlay.DebugButtonParent = kit::ScrollGrid(panel, "Scenes", {0, -300}, {1020, 980}, 3, kCell, {16, 16});
 }
@@ -94,6 +91,8 @@ void AddDeveloperTools(const SceneFrame& frame) {
   auto& overlay = kit::Screen(frame.Layer(UiLayer::Loading), "DeveloperOverlay").Add<DevelopmentBuildFps>();
   overlay.DebugbuttonPrefab = assets.sceneButton;
   AddPanel(overlay);
+  AddShortcut(*overlay.OtherButtons, "Delete save", {270, -880})
+      .Clicked.Wire(frame.Manager<SaveLoadManager>(), &SaveLoadManager::DeleteAllSaveFiles);
 
   UiButton& toggle = kit::Button(overlay.Object(), "Toggle", "", {-430, -880}, kit::Tone::Grey, {200, 144});
   toggle.Clicked.Wire(overlay, &DevelopmentBuildFps::SwitchButtons);

@@ -176,10 +176,12 @@ class Dresser {
     constexpr float kSecondLine = 3.6f;
     constexpr float kPoleLine = -6.2f;
     const float trackLength = FindProp("track")->bounds.Size().z;
-    for (float z = trackLength / 2; z < ground::kPeriod; z += trackLength) {
+    for (int piece = 0; trackLength * (piece + 0.5f) < ground::kPeriod; ++piece) {
+      const float z = trackLength * (piece + 0.5f);
       for (const float x : {0.0f, kSecondLine}) _dressing.near.push_back({"track", {{x, 0, z}}});
     }
-    for (float z = 0; z < ground::kPeriod; z += 2 * trackLength) {
+    for (int pole = 0; 2 * trackLength * pole < ground::kPeriod; ++pole) {
+      const float z = 2 * trackLength * pole;
       _dressing.near.push_back({"telegraphPole", {{kPoleLine, 0, z}}});
     }
   }
@@ -189,7 +191,8 @@ class Dresser {
     constexpr float kAside = 24;
     constexpr float kScale = 2.1f;  // fewer and larger, since so many are in view at once
     for (const float side : {-1.0f, 1.0f}) {
-      for (float z = 0; z < ground::kPeriod; z += ring.pitch * kScale) {
+      for (int place = 0; ring.pitch * kScale * place < ground::kPeriod; ++place) {
+        const float z = ring.pitch * kScale * place;
         const Vec3 position{side * (kAside + _dice.Spread(ring.jitter / 2)), 0, z};
         _dressing.near.push_back({std::string(_dice.Pick(ring.models)), {position, side * 90}, kScale});
       }

@@ -45,8 +45,10 @@ SceneObject& AddGround(SceneObject& parent, const Shape& shape, const Placement&
 
 // In tiles, so that those out of view are not drawn.
 void AddField(SceneObject& parent, Vec2 low, Vec2 high, const ground::Soil& soil) {
-  for (float z = low.y; z < high.y; z += kTileSize) {
-    for (float x = low.x; x < high.x; x += kTileSize) {
+  for (int row = 0; low.y + kTileSize * row < high.y; ++row) {
+    const float z = low.y + kTileSize * row;
+    for (int column = 0; low.x + kTileSize * column < high.x; ++column) {
+      const float x = low.x + kTileSize * column;
       AddGround(parent, ground::Field({x, z}, Vec2{x, z} + kTileSize, soil));
     }
   }

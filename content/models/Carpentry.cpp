@@ -34,7 +34,7 @@ Shape Stones(Vec2 low, Vec2 high, float perSquareMetre, Color color) {
   if (room.x < 0 || room.y < 0) return stones;
   Dice dice(RoundToInt(std::abs(low.x * 31 + high.y * 17)));
   const float count = room.x * room.y * perSquareMetre;
-  for (float i = 0; i < count; ++i) {
+  for (int i = 0; i < count; ++i) {
     const float y = std::max(low.y + room.y * (i + 0.5f) / (count + 1), low.y);
     const Vec2 corner{low.x + dice.Between(0, room.x), y};
     stones += Rectangle(corner, corner + kStone, color.Shaded(dice.Between(0.82f, 1.12f)))

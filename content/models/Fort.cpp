@@ -17,7 +17,9 @@ Shape Stakes(float length, float height) {
   constexpr float kPitch = 0.5f;
   Dice dice(RoundToInt(length * height));
   Shape row;
-  for (float x = (kPitch - length) / 2; x < length / 2; x += kPitch) {
+  // Counted, not summed, so that no rounding adds or drops a stake at the far end.
+  for (int stakes = 0; (kPitch - length) / 2 + kPitch * stakes < length / 2; ++stakes) {
+    const float x = (kPitch - length) / 2 + kPitch * stakes;
     const float top = height + dice.Spread(0.1f);
     Shape stake = Lathe({{0.29f, 0}, {0.28f, top - 0.4f}}, kPlank.Shaded(dice.Between(0.8f, 1.05f)), 4);
     stake += Lathe({{0.28f, top - 0.4f}, {0, top}}, kPalePlank, 4);

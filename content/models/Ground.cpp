@@ -38,8 +38,11 @@ void AddFacet(Shape& shape, Vec3 a, Vec3 b, Vec3 c, const Soil& soil, float tone
 Shape Field(Vec2 low, Vec2 high, const Soil& soil) {
   constexpr float kFacetContrast = 0.018f;
   Shape field;
-  for (float z = low.y; z < high.y; z += kCell) {
-    for (float x = low.x; x < high.x; x += kCell) {
+  // Counted, not summed, so that no rounding adds or drops a row at the far edge.
+  for (int row = 0; low.y + kCell * row < high.y; ++row) {
+    const float z = low.y + kCell * row;
+    for (int column = 0; low.x + kCell * column < high.x; ++column) {
+      const float x = low.x + kCell * column;
       Dice dice = DiceAt(z, x);
       const Vec3 near = Corner(x, z);
       const Vec3 far = Corner(x + kCell, z + kCell);
@@ -82,7 +85,8 @@ Shape Ruts(float length, const Soil& soil, bool endless) {
   };
   const Color color = Lerp(soil.base, soil.patches, 0.3f).Shaded(0.92f);
   Shape rut;
-  for (float z = 0; z + kStep <= length; z += kStep) {
+  for (int step = 0; kStep * (step + 1) <= length; ++step) {
+    const float z = kStep * step;
     rut.AddQuad(edge(z, -1), edge(z + kStep, -1), edge(z + kStep, 1), edge(z, 1), color);
   }
   return rut.Move(-kHalfTrack, 0, 0).Repeat(2, {2 * kHalfTrack, 0, 0});

@@ -71,7 +71,7 @@ struct Partial {
 Wave Strike(float hertz, float seconds, std::initializer_list<Partial> partials) {
   Wave wave;
   for (const Partial& partial : partials) {
-    if (hertz * partial.ratio > Wave::kSampleRate / 2) continue;
+    if (hertz * partial.ratio > Wave::kSampleRate / 2.f) continue;
     wave.Mix(Sine(seconds, hertz * partial.ratio).Decay(partial.decaySeconds), 0, partial.level);
   }
   return std::move(wave).FadeIn(0.002f).FadeOut(seconds / 4);

@@ -54,17 +54,14 @@ std::vector<HouseEntry> FindHouseEntries(std::string_view text, size_t count) {
   return entries;
 }
 
+// A list without rows is refused: the per-level look-ups fall back on the last row, and the others would
+// lose every price, key count and cool-down at once.
 template <class ReadRow>
 auto ReadRows(const Json& rows, ReadRow readRow) {
+  if (rows.Items().empty()) rows.Refuse("the list has no rows");
   std::vector<decltype(readRow(rows))> records;
   for (const Json& row : rows.Items()) records.push_back(readRow(row));
   return records;
-}
-
-// A per-level look-up falls back on the last row, so there must be one.
-Json AtLeastOneRow(Json rows) {
-  if (rows.Items().empty()) rows.Refuse("the list has no rows");
-  return rows;
 }
 
 }  // namespace
@@ -109,13 +106,13 @@ HatCollection HatCollection::From(const Json& list) {
 }
 
 CoverTimeCollection CoverTimeCollection::From(const Json& list) {
-  return {ReadRows(AtLeastOneRow(list["CoverTimeList"]), [](const Json& row) {
+  return {ReadRows(list["CoverTimeList"], [](const Json& row) {
     return ::CoverTimeList{row.Int("Level", 0), row.Float("CoverTime", 0)};
   })};
 }
 
 PrizeCollection PrizeCollection::From(const Json& list) {
-  return {ReadRows(AtLeastOneRow(list["PrizeList"]), [](const Json& row) {
+  return {ReadRows(list["PrizeList"], [](const Json& row) {
     return ::PrizeList{row.Int("Level", 0), row.Int("KilledManPrice", 0), row.Int("StarPrize", 0),
                        row.Int("HammerPrize", 0)};
   })};

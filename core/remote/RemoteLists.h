@@ -26,7 +26,8 @@ HouseLists<int> ParseBattlesRequired(std::string_view text);
 // "house1_60_50_50_50_45_house2_...": five time limits for each code; its first entry counts.
 HouseLists<float> ParseBattleTimes(std::string_view text);
 
-// JSON lists: an object whose one member is the array of rows. A member that a row lacks reads as 0 or empty.
+// JSON lists: an object whose one member is the array of rows, of which there must be one at least. A member
+// that a row lacks reads as 0 or empty.
 
 struct AllWeapons {
   std::string name;
@@ -53,7 +54,7 @@ struct CoverTimeList {
   float CoverTime = 0;  // seconds
 };
 struct CoverTimeCollection {
-  static CoverTimeCollection From(const Json& list);  // refuses a list without rows
+  static CoverTimeCollection From(const Json& list);
   std::vector<::CoverTimeList> CoverTimeList;
 };
 
@@ -64,7 +65,7 @@ struct PrizeList {
   int HammerPrize = 0;
 };
 struct PrizeCollection {
-  static PrizeCollection From(const Json& list);  // refuses a list without rows
+  static PrizeCollection From(const Json& list);
   std::vector<::PrizeList> PrizeList;
 };
 

@@ -1,5 +1,7 @@
 #include "core/remote/RemoteValues.h"
 
+#include <fmt/format.h>
+
 #include "core/remote/DVR.h"
 #include "core/remote/RemoteLists.h"
 
@@ -10,13 +12,34 @@ void Take(Field& field, Value (*lookUp)()) {
   UnlessMalformed([&] { field = static_cast<Field>(lookUp()); });
 }
 
+// A count of levels or seconds between two events: below zero it has no meaning.
+void TakeFrequency(int& field, int (*lookUp)(), std::string_view key) {
+  UnlessMalformed([&] {
+    const int value = lookUp();
+    if (value < 0) throw DataError(fmt::format("{}: {} is below zero", key, value));
+    field = value;
+  });
+}
+
+// The wheel shows each factor as a short label and multiplies the level's reward by it.
+constexpr float kLargestFactor = 100;
+
+void RefuseOddFactors(const std::vector<float>& factors) {
+  for (const float factor : factors) {
+    if (!(factor > 0 && factor <= kLargestFactor))
+      throw DataError(fmt::format("the factor {} is not above 0 and at most {}", factor, kLargestFactor));
+  }
+}
+
 template <class List>
 void TakeList(std::string& field, std::string (*lookUp)(), List (*parse)(std::string_view),
-              std::string_view key) {
+              std::string_view key, void (*check)(const List&) = nullptr) {
   UnlessMalformed([&] {
     std::string text = lookUp();
     try {
-      parse(text);
+      if (text.empty()) throw DataError("the list is empty");
+      const List list = parse(text);
+      if (check) check(list);
     } catch (const DataError& error) {
       throw DataError(std::string(key) + ": " + error.what());
     }
@@ -24,12 +47,18 @@ void TakeList(std::string& field, std::string (*lookUp)(), List (*parse)(std::st
   });
 }
 
+std::vector<float> ParseWholeFactors(std::string_view text) {
+  const std::vector<int> whole = ParseWholeNumbers(text);
+  return {whole.begin(), whole.end()};
+}
+
 }  // namespace
 
 void RemoteValues::FetchValues() {
   Take(enable_evolutive_is_timer, DVR::ENABLE_EVOLUTIVE_IS_TIMER);
   Take(FIRST_INTERSTITIAL_SECONDS, DVR::FIRST_INTERSTITIAL_SECONDS);
-  Take(INTERSTITIAL_FREQUENCY_SECONDS, DVR::INTERSTITIAL_FREQUENCY_SECONDS);
+  TakeFrequency(INTERSTITIAL_FREQUENCY_SECONDS, DVR::INTERSTITIAL_FREQUENCY_SECONDS,
+                "I_INTERSTITIAL_FREQUENCY_SECONDS");
   Take(timer_is_day_zero, DVR::TIMER_IS_DAY_ZERO);
   Take(timer_is_day_one, DVR::TIMER_IS_DAY_ONE);
   Take(timer_is_day_two, DVR::TIMER_IS_DAY_TWO);
@@ -68,12 +97,13 @@ void RemoteValues::FetchValues() {
   Take(main_screen_upgrade_enable, DVR::MAIN_SCREEN_UPGRADE_ENABLE);
   Take(upgrade_pack_offer_enable, DVR::UPGRADE_PACK_OFFER_ENABLE);
   Take(upgrade_pack_offer_first, DVR::UPGRADE_PACK_OFFER_FIRST);
-  Take(upgrade_pack_offer_frequency, DVR::UPGRADE_PACK_OFFER_FREQUENCY);
+  TakeFrequency(upgrade_pack_offer_frequency, DVR::UPGRADE_PACK_OFFER_FREQUENCY,
+                "I_UPGRADE_PACK_OFFER_FREQUENCY");
   Take(enable_powerups_level, DVR::ENABLE_POWERUPS_LEVEL);
-  Take(powerups_frequency_level, DVR::POWERUPS_FREQUENCY_LEVEL);
+  TakeFrequency(powerups_frequency_level, DVR::POWERUPS_FREQUENCY_LEVEL, "I_POWERUPS_FREQUENCY_LEVEL");
   Take(booster_default_value, DVR::BOOSTER_DEFAULT_VALUE);
   Take(level_pick_start, DVR::LEVEL_PICK_START);
-  Take(level_pick_frequency, DVR::LEVEL_PICK_FREQUENCY);
+  TakeFrequency(level_pick_frequency, DVR::LEVEL_PICK_FREQUENCY, "I_LEVEL_PICK_FREQUENCY");
   Take(pick_level_choice, DVR::PICK_LEVEL_CHOICE);
   Take(pick_level_price, DVR::PICK_LEVEL_PRICE);
   Take(pick_level_reward_multiplier, DVR::PICK_LEVEL_REWARD_MULTIPLIER);
@@ -82,7 +112,8 @@ void RemoteValues::FetchValues() {
   Take(first_hat_level, DVR::FIRST_HAT_LEVEL);
   Take(hot_eol_trigger_level, DVR::HOT_EOL_TRIGGER_LEVEL);
   Take(keys_distribution_start_level, DVR::KEYS_DISTRIBUTION_START_LEVEL);
-  Take(keys_distribution_frequency, DVR::KEYS_DISTRIBUTION_FREQUENCY);
+  TakeFrequency(keys_distribution_frequency, DVR::KEYS_DISTRIBUTION_FREQUENCY,
+                "I_KEYS_DISTRIBUTION_FREQUENCY");
   Take(ai_localization_enabled, DVR::AI_LOCALIZATION_ENABLED);
   Take(gun_upgrade_price_increase, DVR::GUN_UPGRADE_PRICE_INCREASE);
   Take(character_upgrade_price_increase, DVR::CHARACTER_UPGRADE_PRICE_INCREASE);
@@ -96,11 +127,12 @@ void RemoteValues::FetchValues() {
   Take(league_unlock_level, DVR::LEAGUE_UNLOCK_LEVEL);
   Take(TimeRaceEnabled, DVR::TIMERACE_ENABLED);
   Take(TimeRaceStartLevel, DVR::TIMERACE_START_LEVEL);
-  Take(TimeRaceFrequency, DVR::TIMERACE_FREQUENCY);
+  TakeFrequency(TimeRaceFrequency, DVR::TIMERACE_FREQUENCY, "I_TIMERACE_FREQUENCY");
   Take(TimeRaceTotalMinutes, DVR::TIMERACE_TOTAL_MINUTES);
   Take(TimeRaceTotalLevel, DVR::TIMERACE_TOTAL_LEVEL);
-  TakeList(eol_multiplier, DVR::EOL_MULTIPLIER, ParseDecimalNumbers, "S_EOL_MULTIPLIER");
-  TakeList(hot_eol_multiplier, DVR::HOT_EOL_MULTIPLIER, ParseWholeNumbers, "S_HOT_EOL_MULTIPLIER");
+  TakeList(eol_multiplier, DVR::EOL_MULTIPLIER, ParseDecimalNumbers, "S_EOL_MULTIPLIER", RefuseOddFactors);
+  TakeList(hot_eol_multiplier, DVR::HOT_EOL_MULTIPLIER, ParseWholeFactors, "S_HOT_EOL_MULTIPLIER",
+           RefuseOddFactors);
   TakeList(league_score, DVR::LEAGUE_SCORE, ParseWholeNumbers, "S_LEAGUE_SCORE");
   TakeList(best_prize_chance_numbers, DVR::BEST_PRIZE_CHANCE_NUMBERS, ParseWholeNumbers,
            "S_BEST_PRIZE_CHANCE_NUMBERS");

@@ -35,7 +35,7 @@ void PlayerPreviewButtonCreater::SelectAsDefault(PlayerPreviewData& item) {
   SaveIndex();
 }
 
-void PlayerPreviewButtonCreater::InStart() {
+void PlayerPreviewButtonCreater::InStart() {  // NOLINT(bugprone-virtual-near-miss): see the header
   for (const Ref<PlayerPreviewData>& item : _Datas) {
     ButtonList.push_back(CreateButton(*item));
     ShowAvailability(*ButtonList.back());

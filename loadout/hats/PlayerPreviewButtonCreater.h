@@ -21,7 +21,7 @@ class PlayerPreviewButtonCreater : public Component {
 
   void InAwake() { LoadIndex(); }
   // Builds the buttons under its own object, which lays them out, and wears the saved item again.
-  void InStart();
+  void InStart();  // NOLINT(bugprone-virtual-near-miss): the character buttons call it, in their own order
 
   void LoadIndex();
   void SaveIndex();

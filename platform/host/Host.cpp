@@ -1,6 +1,7 @@
 #include "platform/host/Host.h"
 
 #include <thread>
+#include <utility>
 
 #include "platform/host/FramePacer.h"
 #include "platform/host/Screen.h"

@@ -1,6 +1,7 @@
 #include "platform/input/Input.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/scene/Service.h"
 #include "platform/scene/Time.h"

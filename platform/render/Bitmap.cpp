@@ -50,7 +50,7 @@ void Bitmap::Paste(const Bitmap& other, int left, int top) {
   OffsetOf(*this, left + other.width - 1, top + other.height - 1);  // the far corner must fit too
   for (int y = 0; y < other.height; ++y) {
     std::memcpy(&bytes[OffsetOf(*this, left, top + y)], &other.bytes[OffsetOf(other, 0, y)],
-                4u * other.width);
+                size_t{4} * other.width);
   }
 }
 

@@ -10,7 +10,7 @@
 #include "platform/math/Color.h"
 
 struct Bitmap {
-  Bitmap(int width, int height) : width(width), height(height), bytes(4u * width * height) {}
+  Bitmap(int width, int height) : width(width), height(height), bytes(size_t{4} * width * height) {}
 
   // Paints an SVG file of the assets at this size. Throws when it cannot be read.
   static Bitmap FromSvg(std::string_view asset, int width, int height);

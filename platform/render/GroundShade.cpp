@@ -13,7 +13,7 @@ constexpr int kEdgeCells = 12;          // over which the shade fades out at the
 
 class Heights {
  public:
-  Heights() : _cells(kColumns * kRows, kLowest) {}
+  Heights() : _cells(static_cast<size_t>(kColumns) * kRows, kLowest) {}
 
   float& At(int x, int z) {
     return _cells[std::clamp(z, 0, kRows - 1) * kColumns + std::clamp(x, 0, kColumns - 1)];
@@ -38,7 +38,7 @@ class Heights {
   }
 
   void Blur(int radius) {
-    for (int z = 0; z < kRows; ++z) BlurLine(&_cells[z * kColumns], 1, kColumns, radius);
+    for (int z = 0; z < kRows; ++z) BlurLine(&_cells[static_cast<size_t>(z) * kColumns], 1, kColumns, radius);
     for (int x = 0; x < kColumns; ++x) BlurLine(&_cells[x], kColumns, kRows, radius);
   }
 
@@ -47,7 +47,7 @@ class Heights {
     return (to.z - from.z) * (x - from.x) - (to.x - from.x) * (z - from.z);
   }
 
-  static void BlurLine(float* first, int stride, int count, int radius) {
+  static void BlurLine(float* first, std::ptrdiff_t stride, int count, int radius) {
     float sums[std::max(kRows, kColumns) + 1] = {};
     for (int i = 0; i < count; ++i) sums[i + 1] = sums[i] + first[i * stride];
     for (int i = 0; i < count; ++i) {
@@ -105,7 +105,7 @@ GroundShade::GroundShade(std::span<const MeshPtr> scenery, Vec3 toSun) {
   surroundings.Blur(kSurroundingsRadius);
   surroundings.Blur(kSurroundingsRadius - 1);
 
-  cells.reserve(kColumns * kRows);
+  cells.reserve(static_cast<size_t>(kColumns) * kRows);
   for (int z = 0; z < kRows; ++z) {
     for (int x = 0; x < kColumns; ++x) {
       const float kept = Clamp01(std::min({x, z, kColumns - 1 - x, kRows - 1 - z}) / float{kEdgeCells});

@@ -1,6 +1,7 @@
 #include "platform/render/MergedScenery.h"
 
 #include <array>
+#include <cstddef>
 #include <typeinfo>
 
 #include "platform/render/GroundShade.h"
@@ -62,7 +63,7 @@ class Patchwork {
     for (const Triangle& triangle : triangles) spread.Include(triangle.centre);
     const int axis = spread.Size().x > spread.Size().z ? 0 : 2;
     const size_t half = triangles.size() / 2;
-    std::ranges::nth_element(triangles, triangles.begin() + half, {},
+    std::ranges::nth_element(triangles, triangles.begin() + static_cast<std::ptrdiff_t>(half), {},
                              [axis](const Triangle& each) { return each.centre[axis]; });
     Halve(triangles.first(half), patches);
     Halve(triangles.subspan(half), patches);
@@ -75,7 +76,7 @@ class Patchwork {
     std::vector<std::uint32_t> sources, indices;
     for (const Triangle& triangle : triangles) {
       for (const std::uint32_t corner : triangle.corners) {
-        const auto recent = sources.end() - std::min<size_t>(sources.size(), 4);
+        const auto recent = sources.end() - std::min(std::ssize(sources), std::ptrdiff_t{4});
         const auto shared = std::find(recent, sources.end(), corner);
         indices.push_back(shared - sources.begin());
         if (shared != sources.end()) continue;

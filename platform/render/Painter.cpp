@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstddef>
+
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
 #include "platform/render/Renderer.h"
@@ -148,7 +150,7 @@ Bitmap Painter::Screenshot() {
 
   Bitmap shot{paper.size.x, paper.size.y};
   glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, shot.bytes.data());
-  const auto rowAt = [&](int row) { return shot.bytes.begin() + 4 * row * shot.width; };
+  const auto rowAt = [&](int row) { return shot.bytes.begin() + std::ptrdiff_t{4} * row * shot.width; };
   for (int row = 0; row < shot.height / 2; ++row)
     std::swap_ranges(rowAt(row), rowAt(row + 1), rowAt(shot.height - 1 - row));
   for (size_t alpha = 3; alpha < shot.bytes.size(); alpha += 4) shot.bytes[alpha] = 255;

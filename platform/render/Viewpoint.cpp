@@ -7,8 +7,9 @@ Viewpoint::Viewpoint(Vec3 eye, Quat rotation, const Mat4& projection)
       viewProjection(projection * glm::translate(glm::mat4_cast(glm::conjugate(rotation)), -eye)) {
   const Mat4 rows = glm::transpose(viewProjection);
   for (int axis = 0; axis < 3; ++axis) {
-    _planes[2 * axis] = rows[3] + rows[axis];
-    _planes[2 * axis + 1] = rows[3] - rows[axis];
+    const size_t plane = 2 * static_cast<size_t>(axis);
+    _planes[plane] = rows[3] + rows[axis];
+    _planes[plane + 1] = rows[3] - rows[axis];
   }
 }
 

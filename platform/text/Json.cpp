@@ -9,6 +9,7 @@
 
 using Value = nlohmann::ordered_json;
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only the library's own destructor, which it declares noexcept
 struct Json::Document {
   std::string source;
   Value root;

@@ -1,5 +1,7 @@
 #include "platform/tween/Tween.h"
 
+#include <utility>
+
 #include "platform/tween/TweenState.h"
 
 template <class Change>

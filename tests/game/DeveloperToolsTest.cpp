@@ -49,7 +49,8 @@ TEST_F(DeveloperTools, TheOverlayShowsOnlyInADevelopmentBuild) {
   Tap("Level 25");
   Snapshot("developer-overlay");
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kLevelNumber), 25);
-  Tap("Wipe save");
+  Tap("Delete save");
+  EXPECT_FALSE(Preferences::Has(SaveKeys::kSceneIndex));
   EXPECT_FALSE(Preferences::Has(SaveKeys::kLevelNumber));
   Tap("Scenes/Level05");
   EXPECT_EQ(Service<Scenes>().ActiveName(), "Level05");
@@ -58,7 +59,7 @@ TEST_F(DeveloperTools, TheOverlayShowsOnlyInADevelopmentBuild) {
 TEST_F(DeveloperTools, TenSlowSamplesLowerTheQualityAndAFastOneRestoresIt) {
   Launch();
   const auto runAt = [&](float framesPerSecond, float seconds) {
-    for (float time = 0; time < seconds; time += 1 / framesPerSecond) runtime->RunFrame(1 / framesPerSecond);
+    for (int frame = 0; frame < seconds * framesPerSecond; ++frame) runtime->RunFrame(1 / framesPerSecond);
     return Service<Display>().ActiveQuality().resolution;
   };
   runtime->HoldGameTime(true);  // as under an ad

@@ -1,7 +1,7 @@
 // Checks every level file against the scenery that is built from it.
 #include <fmt/core.h>
 
-#include <ranges>
+#include <algorithm>
 
 #include "content/levels/Dressing.h"
 #include "content/levels/LevelFile.h"
@@ -118,9 +118,9 @@ TEST_F(SceneryMotion, TheFortsFlagSwingsAboutItsPoleAndKeepsSwinging) {
     RunSeconds(0.25f);
     yaws.push_back(DeltaAngle(0, flag.LocalEuler().y));
   }
-  const auto late = std::ranges::minmax(yaws | std::views::drop(40));
-  EXPECT_LT(late.min, 0);
-  EXPECT_GT(late.max, 20);
+  const auto [lowest, highest] = std::minmax_element(yaws.begin() + 40, yaws.end());
+  EXPECT_LT(*lowest, 0);
+  EXPECT_GT(*highest, 20);
 }
 
 }  // namespace

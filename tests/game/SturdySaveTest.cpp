@@ -216,28 +216,50 @@ TEST_F(SturdySave, AnUnreadableSaveIsKeptAsideAndThePlayerIsToldOnce) {
 }
 
 TEST_F(SturdySave, HostileSettingsAreLoggedWithTheirKeyAndTheGamePlaysOn) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"I_HOT_EOL_TRIGGER_LEVEL", R"({"I_HOT_EOL_TRIGGER_LEVEL": "soon", "B_LEAGUE_ENABLE": 3})"},
-      {"S_PRIZE_MULTIPLIER_NUMBERS", R"({"S_PRIZE_MULTIPLIER_NUMBERS": "_", "S_LEAGUE_SCORE": "1_x_3"})"},
-      {"I_ENABLE_POWERUPS_LEVEL",
+  const std::pair<std::vector<const char*>, const char*> cases[] = {
+      {{"I_HOT_EOL_TRIGGER_LEVEL", "B_LEAGUE_ENABLE"},
+       R"({"I_HOT_EOL_TRIGGER_LEVEL": "soon", "B_LEAGUE_ENABLE": 3})"},
+      {{"S_PRIZE_MULTIPLIER_NUMBERS", "S_LEAGUE_SCORE"},
+       R"({"S_PRIZE_MULTIPLIER_NUMBERS": "_", "S_LEAGUE_SCORE": "1_x_3"})"},
+      {{"I_ENABLE_POWERUPS_LEVEL"},
        R"({"I_ENABLE_POWERUPS_LEVEL": 1e40, "I_BOOSTER_DEFAULT_VALUE": -2147483648})"},
-      // Well formed, but empty, short or below zero: nothing to say, and play goes on.
-      {nullptr, R"({"S_PRIZELIST": {"PrizeList": []}, "S_COVERTIMELIST": {"CoverTimeList": [{}]},
-                    "S_EOL_MULTIPLIER": "", "S_TIMERACE_REWARD": "5"})"},
-      {nullptr, R"({"I_KEYS_DISTRIBUTION_FREQUENCY": -5, "I_LEVEL_PICK_FREQUENCY": 0})"},
+      // Empty lists cannot be used, and neither can a count of levels or seconds below zero.
+      {{"S_PRIZELIST", "S_METAKEYLIST", "S_EOL_MULTIPLIER", "S_TIMERACE_ENEMY_DIFFICULTY"},
+       R"({"S_PRIZELIST": {"PrizeList": []}, "S_METAKEYLIST": {"MetaKeysList": []},
+           "S_EOL_MULTIPLIER": "", "S_TIMERACE_ENEMY_DIFFICULTY": ""})"},
+      {{"I_KEYS_DISTRIBUTION_FREQUENCY", "I_INTERSTITIAL_FREQUENCY_SECONDS", "I_TIMERACE_FREQUENCY"},
+       R"({"I_KEYS_DISTRIBUTION_FREQUENCY": -5, "I_INTERSTITIAL_FREQUENCY_SECONDS": -1,
+           "I_TIMERACE_FREQUENCY": -2147483648, "I_LEVEL_PICK_FREQUENCY": 0})"},
+      // Short lists and rows without members are usable: the gaps read as the plain values.
+      {{},
+       R"({"S_COVERTIMELIST": {"CoverTimeList": [{}]}, "S_TIMERACE_REWARD": "5", "S_EOL_MULTIPLIER": "2"})"},
   };
-  for (const auto& [key, settings] : cases) {
+  for (const auto& [keys, settings] : cases) {
     SCOPED_TRACE(settings);
     remoteSettings = settings;
     SaveAtLevel(9);
     logLines.clear();
     Launch();
     WinALevel();
-    if (key) {
-      EXPECT_THAT(logLines, Contains(HasSubstr(key)));
-    }
+    for (const char* key : keys) EXPECT_THAT(logLines, Contains(HasSubstr(key)));
     if (HasFailure()) return;
   }
+}
+
+// The wheel's labels are short and its factor multiplies the reward: a factor out of all reason is refused.
+TEST_F(SturdySave, AWheelFactorOutOfReasonIsRefusedAndTheWheelStaysReadable) {
+  remoteSettings = R"({"S_EOL_MULTIPLIER": "1e11_2_3_10", "S_HOT_EOL_MULTIPLIER": "5_8_10_99999"})";
+  SaveAtLevel(9);
+  logLines.clear();
+  Launch();
+  ASSERT_TRUE(bot.PlayUntil([] { return Sight::Shown("WinScreen"); })) << Sight::ScreenName();
+  ASSERT_TRUE(hands.WaitUntil([] { return Sight::Pressable("WinScreen/NoThanks"); }, 20));
+  hands.Wait(0.5f);
+  EXPECT_THAT(logLines, Contains(HasSubstr("S_EOL_MULTIPLIER")));
+  EXPECT_THAT(logLines, Contains(HasSubstr("S_HOT_EOL_MULTIPLIER")));
+  EXPECT_THAT(Sight::Texts(), testing::IsSupersetOf({"x1.5", "x2", "x3", "x10"}));
+  EXPECT_THAT(Sight::ClippedTexts(), testing::IsEmpty());
+  WinALevel();
 }
 
 TEST_F(SturdySave, BrokenSettingsAreNamedAndTheFirstLevelStillOpens) {

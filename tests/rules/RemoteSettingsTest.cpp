@@ -74,9 +74,10 @@ TEST_F(RemoteSettingsTest, AMalformedValueIsLoggedWithItsKeyAndChangesNothing) {
   EXPECT_EQ(remote.GetCoverTimeForLevel(1), 2.8f);
   EXPECT_EQ(remote.GetStarPrize(1), 1);
   EXPECT_EQ(remote.GetRequiredKeyForMeta("Spur Station"), 9);
-  EXPECT_THAT(remote.TimeRaceReward_Converted, IsEmpty());
-  for (const char* key : {"I_HOT_EOL_TRIGGER_LEVEL", "I_META_UNLOCK_LEVEL", "S_EOL_MULTIPLIER",
-                          "S_META_BATTLE_TIMER", "S_COVERTIMELIST", "S_PRIZELIST", "S_METAKEYLIST"}) {
+  EXPECT_THAT(remote.TimeRaceReward_Converted, ElementsAre(500, 150, 50));
+  for (const char* key :
+       {"I_HOT_EOL_TRIGGER_LEVEL", "I_META_UNLOCK_LEVEL", "S_EOL_MULTIPLIER", "S_META_BATTLE_TIMER",
+        "S_COVERTIMELIST", "S_PRIZELIST", "S_METAKEYLIST", "S_TIMERACE_REWARD"}) {
     EXPECT_THAT(logLines, Contains(HasSubstr(key)));
   }
 }
@@ -98,7 +99,7 @@ TEST_F(RemoteSettingsTest, ListsRewriteTheAssetsTheyName) {
 
   RemoteSettings::InitializeWith(
       R"({"S_HATSPRICELIST": {"Hats": [{"Code": 99}, {"Code": 3, "UnlockLevel": 8}]},
-                                     "S_DAILY_QUESTS_REWARDS": {"DailyQuestRewardsList": []}})");
+                                     "S_DAILY_QUESTS_REWARDS": {"DailyQuestRewardsList": [{"QuestName": "KeyQuest-2"}]}})");
   EXPECT_EQ(std::pair(hat._price, hat.UnlockLevel), std::pair(0, 8));
   EXPECT_EQ(quest.Reward1, 0);
 }

@@ -20,7 +20,8 @@ class SoundTest : public PhysicsTest {
   }
 
   int Sounding() const {
-    return std::ranges::count_if(pool->AudioSource, [](const auto& source) { return source->IsPlaying(); });
+    return static_cast<int>(
+        std::ranges::count_if(pool->AudioSource, [](const auto& source) { return source->IsPlaying(); }));
   }
 
   AudioClipPtr oneSecond = std::make_shared<AudioClip>(AudioClip{"Clip", 1});

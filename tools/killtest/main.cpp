@@ -307,7 +307,7 @@ class Killer {
 
     // The save on disk is the one that the last or the one before last commit wrote.
     std::vector<uint64_t> possible{HashOf(before)};
-    possible.insert(possible.end(), seen.saves.end() - std::min<size_t>(seen.saves.size(), 2),
+    possible.insert(possible.end(), seen.saves.end() - std::min(std::ssize(seen.saves), std::ptrdiff_t{2}),
                     seen.saves.end());
     if (std::ranges::find(possible, HashOf(after)) == possible.end())
       Fail(round, fmt::format("after {} commits the save is that of no frame's end", seen.saves.size()));
@@ -374,7 +374,7 @@ class Killer {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   Options options;
   bool play = false;
   std::string style = "good";
@@ -393,25 +393,23 @@ int main(int argc, char** argv) {
   flags.add_option("--style", style)->group("")->check(CLI::IsMember({"good", "monkey"}));
   CLI11_PARSE(flags, argc, argv);
 
-  try {
-    if (play) {
-      Player(options.saveDir, Child::kReportNumber, style == "monkey" ? PlayStyle::Monkey : PlayStyle::Good,
-             options.seed)
-          .Play();
-      return 1;
-    }
-    const bool fresh = options.saveDir.empty();
-    if (fresh) {
-      std::string folder = (fs::temp_directory_path() / "killtest-XXXXXX").string();
-      if (!mkdtemp(folder.data())) throw std::runtime_error("no temporary folder");
-      options.saveDir = folder;
-    }
-    fs::create_directories(options.saveDir);
-    const bool whole = Killer(options).Run();
-    if (fresh && whole) fs::remove_all(options.saveDir);
-    return whole ? 0 : 1;
-  } catch (const std::exception& failure) {
-    fmt::print(stderr, "killtest: {}\n", failure.what());
+  if (play) {
+    Player(options.saveDir, Child::kReportNumber, style == "monkey" ? PlayStyle::Monkey : PlayStyle::Good,
+           options.seed)
+        .Play();
     return 1;
   }
+  const bool fresh = options.saveDir.empty();
+  if (fresh) {
+    std::string folder = (fs::temp_directory_path() / "killtest-XXXXXX").string();
+    if (!mkdtemp(folder.data())) throw std::runtime_error("no temporary folder");
+    options.saveDir = folder;
+  }
+  fs::create_directories(options.saveDir);
+  const bool whole = Killer(options).Run();
+  if (fresh && whole) fs::remove_all(options.saveDir);
+  return whole ? 0 : 1;
+} catch (const std::exception& failure) {
+  fmt::print(stderr, "killtest: {}\n", failure.what());
+  return 1;
 }

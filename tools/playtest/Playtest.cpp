@@ -30,7 +30,8 @@ constexpr int kMostErrors = 20;
 uint64_t StateHash(int frames) {
   std::string state = fmt::format("{} {}", frames, Random().Value());
   for (const auto& [key, value] : Preferences::Store()->All()) {
-    std::visit([&](const auto& held) { state += fmt::format("|{}={}", key, held); }, value);
+    const auto& name = key;  // not every compiler lets a lambda capture a structured binding
+    std::visit([&](const auto& held) { state += fmt::format("|{}={}", name, held); }, value);
   }
   uint64_t hash = 0xCBF29CE484222325;
   for (const unsigned char byte : state) hash = (hash ^ byte) * 0x100000001B3;

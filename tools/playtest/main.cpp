@@ -5,7 +5,7 @@
 #include "platform/storage/AssetFiles.h"
 #include "tools/playtest/Playtest.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   const std::map<std::string, PlayStyle> styles{{"good", PlayStyle::Good},
                                                 {"thrifty", PlayStyle::Thrifty},
                                                 {"careless", PlayStyle::Careless},
@@ -29,10 +29,8 @@ int main(int argc, char** argv) {
   options.style = styles.at(style);
   if (options.levels == PlaytestOptions::kEndless && options.frames == PlaytestOptions::kEndless)
     options.levels = 1;
-  try {
-    return RunPlaytest(options) ? 0 : 1;
-  } catch (const std::exception& failure) {
-    fmt::print(stderr, "playtest: {}\n", failure.what());
-    return 1;
-  }
+  return RunPlaytest(options) ? 0 : 1;
+} catch (const std::exception& failure) {
+  fmt::print(stderr, "playtest: {}\n", failure.what());
+  return 1;
 }

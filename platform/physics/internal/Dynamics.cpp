@@ -86,7 +86,7 @@ void Assembly::Add(Collider& collider, const btTransform& place, Meshes meshes) 
 
 bool Assembly::Fits(const std::vector<Collider*>& colliders) const {
   return std::ranges::equal(_parts, colliders, [](const Part& part, const Collider* collider) {
-    return part.collider.Get() == collider && part.solid.HasShapeOf(collider->WorldSolid()) &&
+    return collider && part.collider.Get() == collider && part.solid.HasShapeOf(collider->WorldSolid()) &&
            part.ignoredCount == collider->IgnoredCount();
   });
 }

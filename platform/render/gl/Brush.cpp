@@ -47,7 +47,7 @@ std::vector<std::string_view> SwitchesFor(const MeshDraw& draw, std::string_view
 }
 
 void SetBones(Program& program, std::span<const Mat4> bones) {
-  std::array<Vec4, 3 * kMaxBones> rows;
+  std::array<Vec4, size_t{3} * kMaxBones> rows;
   size_t count = 0;
   for (const Mat4& bone : bones) {
     const Mat4 byRow = glm::transpose(bone);

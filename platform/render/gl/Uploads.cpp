@@ -41,7 +41,8 @@ std::vector<Vec3> SwellDirections(const Mesh& mesh) {
 
 void DescribeFloats(int location, int count, size_t stride, size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+  glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                        reinterpret_cast<const void*>(offset));
 }
 
 UploadedMesh::UploadedMesh(const Mesh& mesh) : _indexCount(CountOf(mesh.indices)) {
@@ -78,7 +79,7 @@ void UploadedMesh::Draw() const {
 
 UploadedTexture::UploadedTexture(const Bitmap& bitmap) {
   std::vector<std::uint8_t> bytes(bitmap.bytes.size());
-  const size_t rowSize = 4u * bitmap.width;
+  const size_t rowSize = size_t{4} * bitmap.width;
   for (int row = 0; row < bitmap.height; ++row) {
     const std::uint8_t* from = &bitmap.bytes[(bitmap.height - 1 - row) * rowSize];
     std::uint8_t* to = &bytes[row * rowSize];

@@ -17,7 +17,8 @@ IconRaster RasterizeIcon(std::string_view svg, int longerSide) {
   IconRaster raster{surface->w, surface->h, {}};
   raster.pixels.reserve(static_cast<std::size_t>(raster.width) * raster.height * 4);
   for (int y = raster.height - 1; y >= 0; --y) {
-    const auto* pixel = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    const auto* pixel =
+        static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
     for (int x = 0; x < raster.width; ++x, pixel += 4) {
       for (int channel = 0; channel < 3; ++channel) raster.pixels.push_back(pixel[channel] * pixel[3] / 255);
       raster.pixels.push_back(pixel[3]);

@@ -25,7 +25,8 @@ GlyphAtlas::Entry GlyphAtlas::Add(char32_t character, bool bold) {
   _shelfBottom = std::max(_shelfBottom, _shelfTop + field.height);
   _values.resize(static_cast<std::size_t>(_shelfBottom) * kWidth);
   for (int y = 0; y < field.height; ++y) {
-    std::copy_n(&field.values[y * field.width], field.width, &_values[(_shelfTop + y) * kWidth + _shelfFill]);
+    std::copy_n(&field.values[static_cast<std::size_t>(y) * field.width], field.width,
+                &_values[static_cast<std::size_t>(_shelfTop + y) * kWidth + _shelfFill]);
   }
   _firstChangedRow = std::min(_firstChangedRow, _shelfTop);
 

@@ -19,7 +19,7 @@ constexpr int kSpan = 2 * kReach + 1;
 // Shortens the distances around a pixel that lies `lead` short of the contour, as seen from them.
 void ReachOut(std::vector<float>& distances, int width, glm::ivec2 pixel, float lead) {
   static const auto kWays = [] {
-    std::array<float, kSpan * kSpan> ways{};
+    std::array<float, static_cast<std::size_t>(kSpan) * kSpan> ways{};
     for (int at = 0; at < kSpan * kSpan; ++at)
       ways[at] = std::hypot(at % kSpan - kReach, at / kSpan - kReach);
     return ways;
