@@ -36,8 +36,9 @@ void UnlockController::RewardVideoSuccessForRevive() {
   Hide(FailScreenWindow);
   ReviveSuccessEvent->CustomEmitterFunc();
   if (!enemyLevelManager->_IsHouseLevel) return;
+  // As a clock of its own, so that running out ends the battle again.
   Timer& battleClock = *GetInScene<HouseController>().BattleTimer;
-  battleClock.SetReviveTimer(battleClock.ReviveTime);
+  battleClock.Restart(battleClock.ReviveTime);
 }
 
 void UnlockController::RewardVideoClosedForRevive() { Log::Info("Reward Closed for Revive"); }

@@ -18,9 +18,23 @@ void Timer::OnFrame() {
   if (CurrentTimer <= _MinTimeToChangeColor && !std::exchange(OnceRun, true)) Warn();
 }
 
+void Timer::Restart(float seconds) {
+  SetReviveTimer(seconds);
+  OnceRun2 = false;
+  if (!std::exchange(OnceRun, false)) return;
+  TimeText->color = _calmText;
+  if (!_TimeIcon) return;
+  tween::KillAll(_TimeIcon->Object());
+  _TimeIcon->Object().SetLocalScale(_calmIconScale);
+  _TimeIcon->color = _calmIcon;
+}
+
 void Timer::Warn() {
+  _calmText = TimeText->color;
   TimeText->color = _color;
   if (!_TimeIcon) return;
+  _calmIcon = _TimeIcon->color;
+  _calmIconScale = _TimeIcon->Object().LocalScale();
   tween::Scale(_TimeIcon->Object(), _ImageScale, 0.3f).Looped(kEndless, LoopKind::Yoyo);
   _TimeIcon->color = _color;
 }

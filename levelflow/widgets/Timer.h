@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/Color.h"
+#include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 
@@ -8,10 +9,13 @@ class UiImage;
 class UiText;
 
 // A countdown text. Enabling it starts the count again, but its warning and `Finished` each come only once in
-// its life.
+// its life, unless it is restarted.
 class Timer : public Component {
  public:
   void SetReviveTimer(float value) { ReviveTime = CurrentTimer = value; }
+  // Counts from `seconds` as a new clock, which warns and finishes once more. A revive gives a timed battle
+  // its clock back so, and the battle ends again when that runs out.
+  void Restart(float seconds);
 
   Ref<UiText> TimeText;
   float ReviveTime = 0;    // the seconds it starts from
@@ -29,4 +33,9 @@ class Timer : public Component {
   void OnFrame() override;
 
   void Warn();
+
+  // As they were before the warning.
+  Color _calmText;
+  Color _calmIcon;
+  Vec3 _calmIconScale{1};
 };

@@ -175,6 +175,24 @@ TEST_F(Houses, TheClockRunningOutLosesTheBattleAndTheRetryComesBackToTheHouse) {
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kLevelNumber), kLevel);
 }
 
+// A revive gives the battle its clock back, and that runs out as the first one did.
+TEST_F(Houses, ARevivedBattleIsTimedAgain) {
+  remoteSettings = R"({"S_META_BATTLE_TIMER": "house1_6_6_6_6_6"})";
+  SaveAtLevel(kLevel);
+  SaveRepaired(Crossing());
+  Launch();
+  Enter(Crossing());
+  Tap("Battles/Defend");
+  PlayerController& player = GetInScene<PlayerController>();
+  ASSERT_TRUE(hands.WaitUntil([] { return Sight::Pressable("FailScreen/Revive") != nullptr; }, 15));
+  AdService::Get().ScriptEnding(VideoEnding::Paid);
+  Tap("FailScreen/Revive");
+  ASSERT_FALSE(player.IsDead);
+  EXPECT_NE(Sight::Shown("BattleClock"), nullptr);
+  EXPECT_TRUE(hands.WaitUntil([&] { return player.IsDead; }, 10)) << "the clock ran out again";
+  EXPECT_THAT(Sight::Texts(), testing::Contains("Time is up!"));
+}
+
 // The last battle sends men to every post of the house's ground, so each must be in sight of the cover.
 TEST_F(Houses, EveryHouseCanBeDefendedInItsLastBattle) {
   SaveAtLevel(kLevel);

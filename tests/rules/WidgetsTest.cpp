@@ -49,7 +49,7 @@ TEST_F(WidgetsTest, AFlightEndsWithItsObjectAndDoesNotStartWithoutIt) {
   EXPECT_TRUE(journal.empty());
 }
 
-TEST_F(WidgetsTest, ACountdownWarnsAndFinishesOnlyOnceInItsLife) {
+TEST_F(WidgetsTest, ACountdownWarnsAndFinishesOnceInItsLifeUnlessRestarted) {
   auto& timer = Element<Timer>();
   timer.TimeText = Element<UiText>();
   timer._MinTimeToChangeColor = 3;
@@ -68,6 +68,14 @@ TEST_F(WidgetsTest, ACountdownWarnsAndFinishesOnlyOnceInItsLife) {
   EXPECT_EQ(timer.TimeText->Text(), "4");
   RunSeconds(6);
   EXPECT_THAT(journal, ElementsAre("finished"));
+
+  // Restarted, it is a new clock: calm at first, then it warns and finishes again.
+  timer.Restart(5);
+  RunSeconds(1.1f);
+  EXPECT_EQ(timer.TimeText->color, kWhite);
+  RunSeconds(5);
+  EXPECT_EQ(timer.TimeText->color, kRed);
+  EXPECT_THAT(journal, ElementsAre("finished", "finished"));
 }
 
 TEST_F(WidgetsTest, ATypewriterFillsInTheNameAndCanBeHurried) {
