@@ -95,7 +95,10 @@ HouseDescription ReadHouse(const Json& file) {
   house.starPrice = file["purchase"]["stars"].Int();
   house.hammersBought = file["purchase"]["hammers"].Int();
 
-  for (const Json& part : file["parts"].Items()) house.parts.push_back(ReadPart(part));
+  for (const Json& part : file["parts"].Items()) {
+    house.parts.push_back(ReadPart(part));
+    house.level.landmarks.push_back(house.parts.back().prop);
+  }
   if (house.parts.empty()) file["parts"].Refuse("expected at least one part");
 
   ReadFight(file["defence"], house.level);

@@ -58,6 +58,7 @@ class Dresser {
  public:
   explicit Dresser(const LevelDescription& level) : _level(level), _dice(SeedOf(level.name)) {
     for (const PropDescription& prop : level.props) _taken.push_back(PlotOf(prop));
+    for (const PropDescription& prop : level.landmarks) _taken.push_back(PlotOf(prop));
     Vec3 from = level.start.position;
     _lanes.push_back(Lane(from, from, kCameraRoom));
     for (const FightDescription& fight : level.fights) {

@@ -106,6 +106,9 @@ struct LevelDescription {
   Vec3 keySpot{0, 0, 0};  // in the air, in plain sight of the first cover
   std::optional<BossDescription> boss;
   std::vector<PropDescription> props;
+  // What the scene builds on the level's ground by itself, such as a house's objects: the dressing keeps off
+  // it.
+  std::vector<PropDescription> landmarks;
   std::vector<FightDescription> fights;  // in the order they are fought
   std::vector<ChallengeDescription> challenges;
 

@@ -84,8 +84,30 @@ Prop CrateStack() {
 
 Prop LoneBarrel() { return Prop{Cask(0.42f, 1, kPlank)}.AddSolid({0, 0, 0}, {0.7f, 1, 0.7f}); }
 
+// A rick built up in layers of straw, each overhanging the one below, roped down with stones.
 Prop Haystack() {
-  Prop stack{Lathe({{1.5f, 0}, {1.45f, 0.9f}, {1, 1.8f}, {0.3f, 2.4f}, {0, 2.5f}}, kHay).Mottle(0.07f)};
+  constexpr int kSides = 9;
+  const Color rope = kTimber.Shaded(0.7f);
+  Prop stack;
+  stack.shape =
+      Lathe({{1.4f, 0}, {1.58f, 0.35f}, {1.5f, 0.7f}, {0, 0.7f}}, kHay.Shaded(0.8f), kSides).Mottle(0.08f, 5);
+  stack.shape += Lathe({{1.64f, 0.6f}, {1.66f, 1.05f}, {1.45f, 1.5f}, {0, 1.5f}}, kHay.Shaded(0.92f), kSides)
+                     .Mottle(0.07f, 7)
+                     .Yaw(9);
+  stack.shape +=
+      Lathe({{1.56f, 1.4f}, {1.25f, 1.9f}, {0.85f, 2.3f}, {0.35f, 2.65f}, {0, 2.75f}}, kHay, kSides)
+          .Mottle(0.06f, 9)
+          .Yaw(18);
+  stack.shape += CutCone(1.85f, 1.55f, 0.08f, kHay.Shaded(0.7f), kSides).Mottle(0.1f, 3);
+  // Two ropes over the top, each weighted at both ends.
+  const std::vector<Vec3> over{
+      {1.74f, 0.75f, 0}, {1.7f, 1.2f, 0}, {1.35f, 1.95f, 0}, {0.75f, 2.5f, 0}, {0, 2.81f, 0}};
+  for (const float yaw : {30.f, 120.f}) {
+    Shape tie;
+    for (std::size_t i = 0; i + 1 < over.size(); ++i) tie += Beam(over[i], over[i + 1], 0.07f, rope);
+    tie += Rock(Vec3{0.3f}, kStone, 4).Move(over.front() + Vec3{0.05f, -0.2f, 0});
+    stack.shape += tie.Pair().Yaw(yaw);
+  }
   stack.shape += Post(3.1f, 0.1f, kTimber);
   return stack.AddSolid({0, 0, 0}, {2.2f, 1.8f, 2.2f});
 }

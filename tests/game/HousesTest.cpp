@@ -7,6 +7,7 @@
 #include "meta/houses/HouseController.h"
 #include "meta/houses/HouseKeys.h"
 #include "meta/houses/HouseObjectActivator.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/AdService.h"
 #include "platform/services/ServiceLog.h"
@@ -193,8 +194,9 @@ TEST_F(Houses, ARevivedBattleIsTimedAgain) {
   EXPECT_THAT(Sight::Texts(), testing::Contains("Time is up!"));
 }
 
-// The last battle sends men to every post of the house's ground, so each must be in sight of the cover.
-TEST_F(Houses, EveryHouseCanBeDefendedInItsLastBattle) {
+// The last battle sends men to every post of the house's ground, so each must be in sight of the cover; and
+// the house itself stands in the cover's view, behind them.
+TEST_F(Houses, EveryHouseIsInViewAndCanBeDefendedInItsLastBattle) {
   SaveAtLevel(kLevel);
   for (const HouseDescription& house : ::Houses()) {
     SCOPED_TRACE(house.name);
@@ -205,6 +207,11 @@ TEST_F(Houses, EveryHouseCanBeDefendedInItsLastBattle) {
     Tap("Battles/Defend");
     hands.Wait(4);
     Snapshot(house.code + "-battle");
+    const Camera& view = *Camera::Main();
+    const Vec3 door = view.WorldToScreen(house.parts.front().prop.place.position + kUp * 2.0f);
+    EXPECT_GT(door.z, 0) << house.parts.front().name << " is behind the view";
+    EXPECT_TRUE(door.x > 0 && door.x < view.PixelSize().x && door.y > 0 && door.y < view.PixelSize().y)
+        << house.parts.front().name << " is off the screen";
     LeaveWonBattle();
     EXPECT_EQ(Preferences::GetInt(HouseKeys::BattlesWon(house.name)), 5);
     EXPECT_THAT(ServiceLog::Names("design"),
