@@ -52,6 +52,13 @@ constexpr char kWatchDeadEye[] = "CheckDeadEyeActiveAndRepeat";
 constexpr float kWatchInterval = 1;
 constexpr float kScreenEffectSeconds = 0.3f;
 
+const BoosterKind* KindOf(const BoosterData& booster) {
+  const auto* kind = std::ranges::find_if(kBoosterKinds, [&](const BoosterKind& each) {
+    return booster._BoosterName.find(each.word) != std::string::npos;
+  });
+  return kind == std::end(kBoosterKinds) ? nullptr : kind;
+}
+
 void RemoveWhenUsedUp(SceneObject& button, const BoosterData& booster) {
   if (booster._BoosterValue <= 0) Destroy(button);
 }
@@ -68,10 +75,8 @@ void PlayerController::CheckBoosterButtonWhenLevelIsStart() {
     SceneObject& button = booster->BoosterButton->Instantiate(_DeadEyeButtonParent.Get());
     UiText& count = button.Child(kCountChild).Get<UiText>();
     count.SetText(ToText(booster->_BoosterValue));
-    const auto* kind = std::ranges::find_if(kBoosterKinds, [&](const BoosterKind& each) {
-      return booster->_BoosterName.find(each.word) != std::string::npos;
-    });
-    if (kind == std::end(kBoosterKinds)) continue;
+    const BoosterKind* kind = KindOf(*booster);
+    if (!kind) continue;
     button.Get<UiButton>().Clicked.Add(*this, kind->press, Ref{count}, Ref{button}, booster);
   }
 }
@@ -83,6 +88,13 @@ void PlayerController::SpendBooster(UiText& count, BoosterData& booster) {
 }
 
 void PlayerController::BoosterDataSave() { _BoosterDataList->SaveStocks(); }
+
+void PlayerController::GiveBooster(std::string_view word, int amount) {
+  for (const Ref<BoosterData>& booster : _BoosterDataList->_BoosterDatas) {
+    const BoosterKind* kind = KindOf(*booster);
+    if (kind && kind->word == word) return _BoosterDataList->AddStock(*booster, amount);
+  }
+}
 
 void PlayerController::RefuseBooster(SceneObject& button, const std::string& message) {
   tween::PunchRotation(button, {0, 0, kRefusalDegrees}, kRefusalSeconds);
@@ -154,6 +166,7 @@ void PlayerController::IncreaseHealNumber(int amount) {
   _healNumber += amount;
   Preferences::SetInt("DustvaneHealNumber", _healNumber);
   if (_healButtonText) _healButtonText->SetText(ToText(_healNumber));
+  GiveBooster("Heal", amount);
 }
 
 // ---- Infinite ammunition and double pistols
@@ -249,4 +262,5 @@ void PlayerController::IncreaseDeadEye(int amount) {
   _DeadEyeNumber += amount;
   Preferences::SetInt("DustvaneDeadEyeNumber", _DeadEyeNumber);
   if (_DeadEyeButtonNumberText) _DeadEyeButtonNumberText->SetText(ToText(_DeadEyeNumber));
+  GiveBooster("Multi", amount);
 }

@@ -1,5 +1,7 @@
 #include "battle/player/DeadEyeController.h"
 
+#include <limits>
+
 #include "battle/cover/PlayerTrigger.h"
 #include "battle/enemy/EnemyController.h"
 #include "battle/hits/Explosition.h"
@@ -9,6 +11,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/camera/FeedbackPlayer.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/math/Numbers.h"
 #include "platform/navigation/PathAgent.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/Log.h"
@@ -18,6 +21,7 @@
 #include "platform/ui/UiText.h"
 #include "toolkit/ai/StateController.h"
 #include "toolkit/audio/KRV_AudioEvent.h"
+#include "toolkit/health/KRV_Diffuculty.h"
 #include "toolkit/health/KRV_Health.h"
 #include "toolkit/pool/Spawners.h"
 
@@ -30,6 +34,18 @@ constexpr float kTurnBackSeconds = 0.5f;
 
 void SetAnimationSpeed(const EnemyController& enemy, float speed) {
   if (enemy._CurrentAnimator) enemy._CurrentAnimator->speed = speed;
+}
+
+// A volley shot takes a marked enemy's full health. HealthDecrease scales every blow by the difficulty, which
+// on Hard (0.5) would leave him standing, so the blow is raised by as much as the factor takes off. A
+// difficulty that makes fighters immune keeps them so.
+int FullHealthBlow(const KRV_Health& health) {
+  const float factor = health.Diffuculty ? health.Diffuculty->DifficultyResult() : 1;
+  if (factor <= 0 || factor >= 1) return health.Max;
+  int blow = CeilToInt(health.Max / static_cast<double>(factor));
+  while (ToInt(factor * static_cast<float>(blow)) < health.Max && blow < std::numeric_limits<int>::max())
+    ++blow;
+  return blow;
 }
 
 }  // namespace
@@ -147,7 +163,7 @@ void DeadEyeController::Shoot(SceneObject& marked, const SceneObject& mark) {
   if (const auto* gunman = marked.FindInParents<EnemyController>()) {
     SetAnimationSpeed(*gunman, 1);
     CreateEffects(mark);
-    if (auto* health = marked.FindInParents<KRV_Health>()) health->Kill();
+    if (auto* health = marked.FindInParents<KRV_Health>()) health->HealthDecrease(FullHealthBlow(*health));
     playerController->CountQuest("KillEnemies");
   }
   if (auto* explosive = marked.FindInParents<Explosition>()) {

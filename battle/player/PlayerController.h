@@ -349,6 +349,8 @@ class PlayerController : public Component {
   int CalculateMarkNumber() const;
   // What one heal gives.
   int Get25PercentHealthValue() const;
+  // Gifts of heal packs and dead-eye charges: counted apart, and added to the stock of the booster of that
+  // kind, which is what a level draws on.
   void IncreaseHealNumber(int amount);
   void IncreaseDeadEye(int amount);
 
@@ -376,6 +378,8 @@ class PlayerController : public Component {
   void RestartProgressBlock();
 
   void SpendBooster(UiText& count, BoosterData& booster);
+  // To the first booster of the kind that the word names.
+  void GiveBooster(std::string_view word, int amount);
   void RefuseBooster(SceneObject& button, const std::string& message);
   Routine BurnFuse(Ref<SceneObject> stick);
 

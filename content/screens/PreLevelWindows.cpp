@@ -1,5 +1,6 @@
 #include "content/screens/PreLevelWindows.h"
 
+#include "content/boosters/Boosters.h"
 #include "content/levels/LevelFile.h"
 #include "content/scenes/SceneFrame.h"
 #include "content/tables/Addresses.h"
@@ -60,29 +61,38 @@ void BuildPickLevel(SceneObject& window) {
 }
 
 // Child 1 is the sheet and child 2 closes the window. On the sheet, children 1 and 2 open the two pages and
-// child 3 closes; 5 and 7 are the first page's reward and tick, 4 and 6 the second's.
-void BuildCommunity(SceneObject& window) {
+// child 3 closes; 5 and 7 are the first page's reward and tick, 4 and 6 the second's. Each gift goes into
+// the stock of a booster, which the reward shows by its own icon and name.
+void BuildCommunity(SceneObject& window, const Boosters& boosters) {
   constexpr float kFirstY = 60, kSecondY = -150, kBadgeX = 290;
+  const BoosterData& heal = boosters.OfKind("Heal");
+  const BoosterData& deadEye = boosters.OfKind("Multi");
   SceneObject& sheet = kit::Window(window, "community.title", {940, 1000}).sheet;
   kit::Button(sheet, "FirstPage", "community.first", {-130, kFirstY}, kit::Tone::Blue, {560, 170});
   kit::Button(sheet, "SecondPage", "community.second", {-130, kSecondY}, kit::Tone::Blue, {560, 170});
   kit::Button(sheet, "Later", "community.later", {0, -370}, kit::Tone::Brown, {420, 150});
-  for (const auto& [icon, y] : {std::pair{"dead-eye", kSecondY}, {"booster-heal", kFirstY}}) {
-    SceneObject& badge = kit::Group(sheet, "Reward", {kBadgeX, y});
-    kit::Icon(badge, icon, {-40, 0}, 130);
+  for (const auto& [booster, y] : {std::pair{&deadEye, kSecondY}, {&heal, kFirstY}}) {
+    SceneObject& badge = kit::Group(sheet, "Reward", {kBadgeX, y + 14});
+    kit::Image(badge, "Icon", booster->_BoosterImage, {-40, 0}, {120, 120});
     kit::Value(badge, "Amount", {80, 0}, {100, 80}, kit::Dark(64), "+3");
   }
   for (const float y : {kSecondY, kFirstY})
-    kit::Icon(sheet, "tick", {kBadgeX, y}, 130).Object().SetActive(false);
+    kit::Icon(sheet, "tick", {kBadgeX, y + 14}, 120).Object().SetActive(false);
+  for (const auto& [booster, y] : {std::pair{&heal, kFirstY}, {&deadEye, kSecondY}})
+    kit::Value(sheet, "Booster", {kBadgeX, y - 66}, {260, 50}, kit::Dark(36).In(theme::kTimber),
+               booster->_BoosterName);
   kit::Label(sheet, "community.text", {0, 290}, {800, 180}, kit::Dark().Wrapped());
   kit::CloseButton(window, {440, 480});
 }
 
 struct PreLevelTemplates {
-  explicit PreLevelTemplates(const Catalog&) {}
+  explicit PreLevelTemplates(const Catalog& catalog)
+      : community(CreateTemplate("Community", [&boosters = catalog.Get<Boosters>()](SceneObject& window) {
+          BuildCommunity(window, boosters);
+        })) {}
 
   Ref<ObjectTemplate> pickLevel = CreateTemplate("PickLevel", BuildPickLevel);
-  Ref<ObjectTemplate> community = CreateTemplate("Community", BuildCommunity);
+  Ref<ObjectTemplate> community;
   std::vector<std::string> horseLevels = LevelNames("Horse");
   std::vector<std::string> trainLevels = LevelNames("Train");
 };

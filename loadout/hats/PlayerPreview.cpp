@@ -41,7 +41,7 @@ bool PlayerPreview::CanAfford(const PlayerPreviewData& item) const { return _mon
 
 void PlayerPreview::BuySkin(int /*code*/, const PlayerPreviewData& item, PlayerPreviewButton& button,
                             UiImage& buyImage) {
-  if (!CanAfford(item)) return Refuse(buyImage);
+  if (!CanAfford(item)) return Refuse(item, buyImage);
   OpenConfirm(button).Add(button, [&button] {
     button.BuyThisItem();
     if (button.Data->_purchase) button.EquipSkinMakeIt();
@@ -52,13 +52,15 @@ void PlayerPreview::EquipSkin(int /*code*/, const PlayerPreviewData& /*item*/, P
   OpenConfirm(button).Add(button, &PlayerPreviewButton::EquipSkinMakeIt);
 }
 
-void PlayerPreview::Refuse(UiImage& buyImage) {
+void PlayerPreview::Refuse(const PlayerPreviewData& item, UiImage& buyImage) {
   if (_uiWindowManager->NoStarOfferWindowActive) {
     _uiWindowManager->NoOfferStarCheck();
   } else {
     Show(NotEnoughMoney);
   }
   _notEnoughStarSound->Play(Object());
+  unlockController->moneyController->_OstraAnalytics->TrackResource(false, "Star", item._price, "Other",
+                                                                    item._title, kFlowOther);
   if (OnceColor) return;
   OnceColor = true;
   CurrentBuyImage = buyImage;

@@ -31,7 +31,8 @@ class PlayerPreview : public Component {
   void BuySkin(int code, const PlayerPreviewData& item, PlayerPreviewButton& button, UiImage& buyImage);
   void EquipSkin(int code, const PlayerPreviewData& item, PlayerPreviewButton& button);
   bool CanAfford(const PlayerPreviewData& item) const;
-  void Refuse(UiImage& buyImage);
+  // Stars too few for the item: tells the player, and the analytics what he wanted.
+  void Refuse(const PlayerPreviewData& item, UiImage& buyImage);
   void RevertNormalColorToBuyButton();
   // Reports the spend; the button takes the stars.
   void DecreaseMoney(const PlayerPreviewData& item);

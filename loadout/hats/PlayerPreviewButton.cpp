@@ -73,7 +73,7 @@ void PlayerPreviewButton::BuySkin() {
 void PlayerPreviewButton::BuyThisItem() {
   Hide(_Confirm->Object());
   if (Data->_purchase) return;
-  if (!playerPreview->CanAfford(*Data)) return playerPreview->Refuse(_buy->Object().Get<UiImage>());
+  if (!playerPreview->CanAfford(*Data)) return playerPreview->Refuse(*Data, _buy->Object().Get<UiImage>());
 
   Data->_purchase = true;
   _ConfirmButtonSound->Play(Object());

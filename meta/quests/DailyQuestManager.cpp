@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/remote/OstraRemoteConfigManager.h"
 #include "meta/quests/QuestData.h"
 #include "platform/math/Numbers.h"
 #include "platform/scene/Random.h"
@@ -32,6 +33,7 @@ void DailyQuestManager::AwakeCheck() {
   endTime = Date::FromPacked(Preferences::GetString(kEndKey)).value_or(Date{});
   if (endTime > WallClock::Now() && LoadQuestIndex()) {
     DailyQuestActive = true;
+    ReplaceWhatCannotBeMade();
     if (!WasSeen()) Show(NotificationIcon);
   } else {
     BeginNewSet();
@@ -79,6 +81,13 @@ bool DailyQuestManager::IsFinished(int slot) const {
 }
 
 bool DailyQuestManager::IsClaimed(int slot) { return Preferences::Has(ClaimKey(slot)); }
+
+// Only a house card whose keys are complete counts a house, and only a boss win in the key mode gives the key
+// that the key quest asks for: with the houses opening by level, neither kind can be made.
+bool DailyQuestManager::CanBeMade(const std::string& kind) {
+  if (kind == "UnlockBaseHouseQuest " || kind == "KeyQuest") return Remote().Meta_unlock_with_key;
+  return true;
+}
 
 void DailyQuestManager::MarkClaimed(int slot) { Preferences::SetInt(ClaimKey(slot), 1); }
 
@@ -152,7 +161,9 @@ bool DailyQuestManager::HoldsKind(const std::string& kind) const {
 }
 
 bool DailyQuestManager::DrawQuest() {
-  const auto isTaken = [this](const Ref<QuestData>& quest) { return HoldsKind(quest->QuestName); };
+  const auto isTaken = [this](const Ref<QuestData>& quest) {
+    return HoldsKind(quest->QuestName) || !CanBeMade(quest->QuestName);
+  };
   if (std::ranges::all_of(QuestDatas, isTaken)) return false;
 
   int position = 0;
@@ -161,6 +172,17 @@ bool DailyQuestManager::DrawQuest() {
   } while (isTaken(QuestDatas[position]));
   AppendSlot(position, 0);
   return true;
+}
+
+void DailyQuestManager::ReplaceWhatCannotBeMade() {
+  // A replaced slot moves to the end with a quest that can be made, so the slots after it move up.
+  for (int slot = 0; slot < CountOf(pickedObjects);) {
+    if (CanBeMade(pickedObjects[slot]->QuestName) || IsFinished(slot) || IsClaimed(slot)) {
+      ++slot;
+    } else {
+      RemoveOneTaskAndCreateNewOne(slot);
+    }
+  }
 }
 
 void DailyQuestManager::PickRandomObjects() {

@@ -27,6 +27,8 @@ class DailyQuestManager : public Component {
   void IncreaseQuest(const std::string& name);
   bool IsFinished(int slot) const;
   static bool IsClaimed(int slot);
+  // False for a kind that nothing counts under the settings in force; such a quest is never drawn.
+  static bool CanBeMade(const std::string& kind);
   // Starts or stops the check, once a second, that shows the badge while a reward waits.
   void NotificationControllerForQuest(bool value);
   // For developers: replaces a slot's quest without a video.
@@ -96,8 +98,11 @@ class DailyQuestManager : public Component {
   void ClearSlots();
   void AppendSlot(int position, int progress);
   bool HoldsKind(const std::string& kind) const;
-  // Appends a quest of a kind that the set lacks. False when there is none.
+  // Appends a quest that can be made, of a kind that the set lacks. False when there is none.
   bool DrawQuest();
+  // A set saved under other settings may hold quests that can no longer be made: each that is neither
+  // finished nor claimed makes way for a new one, as if the player had asked to replace it.
+  void ReplaceWhatCannotBeMade();
   void PickRandomObjects();
   void RemoteThisQuest(int Index);
   void CreateNewQuest();

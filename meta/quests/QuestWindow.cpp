@@ -70,6 +70,7 @@ void SetBeckoning(SceneObject& rewardGroup, bool on) {
 
 void DailyQuestManager::CreateQuestWindow() {
   if (tempQuestWindow) return;
+  ReplaceWhatCannotBeMade();  // the settings may have come since the set was loaded
   SceneObject& window = QuestWindow->Instantiate(QuestWindowParent.Get());
   tempQuestWindow = window;
   QuestParent = ChildAt(window, {3, 1});

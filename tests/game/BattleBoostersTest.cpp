@@ -1,6 +1,8 @@
 #include "battle/enemy/EnemyController.h"
 #include "battle/player/DeadEyeController.h"
 #include "battle/player/ThrowDynamite.h"
+#include "content/Catalog.h"
+#include "content/tables/SharedAssets.h"
 #include "loadout/boosters/BoosterData.h"
 #include "loadout/characters/CharacterManager.h"
 #include "platform/animation/Animator.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/UiText.h"
 #include "tests/game/FightTest.h"
 #include "toolkit/ai/StateController.h"
+#include "toolkit/health/KRV_Diffuculty.h"
 #include "toolkit/health/KRV_Health.h"
 
 namespace {
@@ -210,6 +213,26 @@ TEST_F(BattleBoostersTest, AVolleyKillsTheMarkedReleasesTheLivingAndLeavesCorpse
   hands.Wait(1.5f);
   EXPECT_FALSE(player->_deadEyeScreenEffectTemp);
   EXPECT_FALSE(player->_DeadEyeImage->ActiveSelf());
+}
+
+// A volley is a multi kill: on Hard, where every blow does half, one mark must still kill.
+TEST_F(BattleBoostersTest, OnHardAMarkedEnemyStillDiesInTheVolley) {
+  EnterWith(kStreetLevel, {"Multi"}, 1);
+  GiveDeadEyeSkill(true);
+  Service<Catalog>().Get<SharedAssets>().difficulty->SetDifficulty(3);
+  Press("Multi");
+  const EnemyController& marked = ShootAtEnemy(Part::Body);
+  const DeadEyeController& volley = *player->_deadEyeController;
+  while (volley.currentMarkTime > 0 && volley.currentMarkTime < volley.MaxMark) {
+    const int marks = volley.currentMarkTime;
+    PressFocusButton();  // the other marks go into the ground
+    hands.DragBy({0, -500});
+    hands.Wait(0.4f);
+    hands.Up();
+    ASSERT_TRUE(hands.WaitUntil([&] { return volley.currentMarkTime != marks; }, 2));
+  }
+  ASSERT_TRUE(hands.WaitUntil([&] { return !player->RedDeadEye; }, 3));
+  EXPECT_TRUE(marked._isDead);
 }
 
 TEST_F(BattleBoostersTest, WhateverIsPressedInWhateverOrderTheLevelCanStillBeWon) {

@@ -50,9 +50,14 @@ TEST_F(HatsTest, AHatIsTriedOnBoughtWornAndKept) {
   Look("hat-last");
 }
 
-TEST_F(HatsTest, WithoutTheStarsNothingIsBoughtOrReportedEvenAtTheConfirm) {
-  LaunchWith(6, 0, 20);
+// A refusal is booked as what the player wanted and could not pay for, never as a hat bought.
+TEST_F(HatsTest, WithoutTheStarsNothingIsBoughtAndEachRefusalIsReported) {
+  LaunchWith(6, 0, 19);
   OpenHats();
+  Tap("Straw Hat/Buy");
+  EXPECT_FALSE(Sight::Shown("Straw Hat/Confirm"));
+  Tap("NoStarOffer/Close");
+  GetInScene<MoneyController>().Grant(MoneyType::Star, 1);
   Tap("Bowler/Buy");
   GetInScene<MoneyController>().Grant(MoneyType::Star, -1);
   Tap("Bowler/Confirm");
@@ -60,7 +65,19 @@ TEST_F(HatsTest, WithoutTheStarsNothingIsBoughtOrReportedEvenAtTheConfirm) {
   EXPECT_EQ(SavedStars(), 19);
   EXPECT_EQ(HatInLevel(), "Cattleman");
   EXPECT_EQ(Preferences::GetInt("Purchase_Hat2"), 0);
-  EXPECT_THAT(ServiceLog::Names("resource"), testing::IsEmpty());
+
+  const std::vector<ServiceLog::Entry> rows = ServiceLog::Entries("resource");
+  ASSERT_EQ(rows.size(), 2u);
+  const char* titles[] = {"Straw Hat", "Bowler"};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(titles[i]);
+    EXPECT_EQ(rows[i].name, titles[i]);
+    EXPECT_EQ(rows[i]["flow"], "sink");
+    EXPECT_EQ(rows[i]["currency"], "Star");
+    EXPECT_EQ(rows[i]["amount"], "20");
+    EXPECT_EQ(rows[i]["item_type"], "Other");
+    EXPECT_EQ(rows[i]["reason"], "other");
+  }
 }
 
 TEST_F(HatsTest, AHatAboveTheLevelStaysLockedWhenAnotherIsBought) {

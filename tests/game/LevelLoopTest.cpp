@@ -3,7 +3,9 @@
 #include "core/economy/Multiplicator.h"
 #include "core/remote/OstraRemoteConfigManager.h"
 #include "levelflow/results/UnlockController.h"
+#include "loadout/boosters/BoosterData.h"
 #include "loadout/hats/PlayerPreviewButtonCreater.h"
+#include "platform/math/Numbers.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/AdService.h"
 #include "platform/services/Device.h"
@@ -275,7 +277,7 @@ TEST_F(LevelLoopTest, APickedRideStartsByItselfAndLeadsBackToTheSameLevel) {
 }
 
 TEST_F(LevelLoopTest, EachCommunityPageRewardsItsFirstVisit) {
-  LaunchAt(21);
+  LaunchAt(21, R"({"I_ENABLE_POWERUPS_LEVEL": 4, "I_BOOSTER_DEFAULT_VALUE": 2})");
   const int heals = Player()._healNumber;
   Tap("Community/FirstPage");
   Tap("Community/FirstPage");
@@ -283,8 +285,20 @@ TEST_F(LevelLoopTest, EachCommunityPageRewardsItsFirstVisit) {
   Snapshot("loop-community");
   EXPECT_EQ(Preferences::GetInt("DustvaneHealNumber"), heals + 3);
   Tap("Community/SecondPage");
+  EXPECT_EQ(Preferences::GetInt("Heal Pack2"), 3) << "the gift goes where a level takes its heals from";
+  EXPECT_EQ(Preferences::GetInt("Multi Kill1"), 3);
   Launch();
   EXPECT_FALSE(Sight::Shown("Community"));
+
+  // The booster window's first fill comes on top of the gifts, and its cards show the sum.
+  Tap("Front/Boosters");
+  hands.Wait(1.5f);
+  Snapshot("loop-community-boosters");
+  for (const Ref<BoosterData>& booster : Player()._SelectedBoosterDatas) {
+    const bool gift = booster->_BoosterName == "Heal Pack" || booster->_BoosterName == "Multi Kill";
+    EXPECT_EQ(booster->_BoosterValue, gift ? 5 : 2) << booster->_BoosterName;
+    EXPECT_THAT(Sight::Texts(), Contains(ToText(booster->_BoosterValue)));
+  }
 }
 
 TEST_F(LevelLoopTest, TheHomeScreenOffersStarsAndWarnsOfALostNetwork) {

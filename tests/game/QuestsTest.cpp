@@ -1,4 +1,5 @@
 // The daily quests and the seven-day login strip, played by touch on the home screen and across relaunches.
+#include "core/remote/OstraRemoteConfigManager.h"
 #include "meta/quests/DailyQuestManager.h"
 #include "meta/quests/DailyReward.h"
 #include "meta/quests/QuestData.h"
@@ -11,7 +12,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 constexpr int kLevel = 16;  // the quests open at 15
@@ -193,6 +196,33 @@ TEST_F(QuestsTest, TheLoginStripMovesOnADayOnlyBetweenOneAndTwoDaysLater) {
     const int gained =
         Preferences::GetInt(SaveKeys::kMoney) - money + Preferences::GetInt(SaveKeys::kStars) - stars;
     EXPECT_EQ(gained, (std::array{100, 5, 250, 10, 500, 20, 1500}[day - 1]));
+  }
+}
+
+// The shipped settings open the houses by level: no house card takes keys and no boss gives one.
+TEST_F(QuestsTest, WithHousesOpeningByLevelNoQuestAsksForKeys) {
+  const auto asksForKeys = [] {
+    return std::ranges::any_of(Manager().QuestTasks, [](const QuestTasks& task) {
+      return task.TaskName == "KeyQuest" || task.TaskName == "UnlockBaseHouseQuest ";
+    });
+  };
+  SaveAtLevel(kLevel);
+  SaveSet({1, 0, 60, 0});
+  Preferences::SetInt("QuestIndex1", 24);  // UnlockBaseHouseQuest-1, from a launch in the key mode
+  Launch();
+  ASSERT_FALSE(Remote().Meta_unlock_with_key);
+  EXPECT_FALSE(asksForKeys());
+  EXPECT_EQ(Manager().QuestIndex[0], 0);
+  EXPECT_EQ(Manager().QuestIndex[1], 8) << "the others move up";
+  EXPECT_EQ(Manager().QuestTasks[1].TaskNumber, 60);
+  OpenQuests();
+  EXPECT_THAT(Sight::Texts(), Not(Contains(HasSubstr("keys"))));
+  Tap("QuestWindow/Close");
+
+  for (int day = 0; day < 30; ++day) {
+    WallClock::Advance(24h);
+    RunFrames(2);
+    EXPECT_FALSE(asksForKeys()) << day;
   }
 }
 

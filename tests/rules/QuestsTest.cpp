@@ -6,13 +6,15 @@
 #include "platform/math/Numbers.h"
 #include "platform/services/WallClock.h"
 #include "platform/storage/Preferences.h"
-#include "tests/support/RuntimeTest.h"
+#include "tests/rules/RemoteTest.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Contains;
+using testing::Not;
 
-class QuestSetTest : public RuntimeTest {
+class QuestSetTest : public RemoteTest {
  protected:
   // Two quests of each kind, the kinds in this order.
   void MakeQuests(std::vector<std::string> kinds) {
@@ -28,6 +30,7 @@ class QuestSetTest : public RuntimeTest {
   }
 
   DailyQuestManager& Start(int slots = 3) {
+    StartManager([this](OstraRemoteConfigManager& remote) { remote.Meta_unlock_with_key = housesByKeys; });
     auto& manager = Make<DailyQuestManager>([&](DailyQuestManager& it) {
       it.QuestDatas = quests;
       it.MaxQuestCount = slots;
@@ -63,6 +66,7 @@ class QuestSetTest : public RuntimeTest {
   std::vector<std::string> kinds{"LevelQuest", "BossQuest", "KeyQuest", "UnlockBaseHouseQuest ",
                                  "KillEnemies"};
   std::vector<Ref<QuestData>> quests;
+  bool housesByKeys = true;
 };
 
 TEST_F(QuestSetTest, ASetOfDistinctKindsKeepsItsProgressUntilItsTimeIsUp) {
@@ -172,6 +176,42 @@ TEST_F(QuestSetTest, AReplacedSlotLetsTheOthersMoveUpWithTheirClaims) {
   auto& later = Relaunch(1h);
   EXPECT_EQ(later.QuestIndex, positions);
   EXPECT_EQ(Progress(later), (std::vector{1, 5, 0}));
+}
+
+// With the houses opening by level, no house is ever opened by its keys and no boss gives a key.
+TEST_F(QuestSetTest, QuestsThatTheSettingsRuleOutAreNeitherDrawnNorKept) {
+  const std::vector<std::string> ruledOut{"KeyQuest", "UnlockBaseHouseQuest "};
+  housesByKeys = false;
+  MakeQuests(kinds);
+  Start();
+  for (int day = 0; day < 20; ++day) {
+    const auto& manager = Relaunch(24h);
+    for (const std::string& kind : Kinds(manager)) EXPECT_THAT(ruledOut, Not(Contains(kind))) << day;
+  }
+
+  // Saved under the key mode: a house quest under way, a key quest done and a claimed level quest.
+  Preferences::SetString("DailyQuestTimerCheck", (WallClock::Now() + 10h).PackedUtc());
+  const int positions[] = {7, 4, 0}, progress[] = {1, 2, 3};
+  for (int slot = 0; slot < 3; ++slot) {
+    Preferences::SetInt("QuestIndex" + ToText(slot), positions[slot]);
+    Preferences::SetInt("QuestTasks" + ToText(slot), progress[slot]);
+  }
+  Preferences::SetInt("QuestCompleted2", 1);
+  Preferences::SetInt("DailyRewardNotification", 1);
+  auto& manager = Relaunch(1h);
+  const std::vector<std::string> drawn = Kinds(manager);
+  ASSERT_EQ(CountOf(drawn), 3);
+  EXPECT_EQ(drawn[0], "KeyQuest") << "a finished quest is still paid";
+  EXPECT_EQ(drawn[1], "LevelQuest");
+  EXPECT_THAT((std::vector<std::string>{"BossQuest", "KillEnemies"}), Contains(drawn[2]));
+  EXPECT_EQ(Progress(manager), (std::vector{2, 3, 0}));
+  EXPECT_FALSE(DailyQuestManager::IsClaimed(0));
+  EXPECT_TRUE(DailyQuestManager::IsClaimed(1)) << "the claim follows its quest";
+  EXPECT_FALSE(DailyQuestManager::IsClaimed(2));
+  EXPECT_EQ(Preferences::GetInt("DailyRewardNotification"), 0) << "the new quest is yet to be seen";
+
+  const std::vector<int> replaced = manager.QuestIndex;
+  EXPECT_EQ(Relaunch(1h).QuestIndex, replaced);
 }
 
 TEST_F(QuestSetTest, TheCountdownDropsWholeDays) {

@@ -87,6 +87,20 @@ TEST_F(SoundTest, MusicFadesInAndOutWithoutStoppingItsSource) {
   EXPECT_FALSE(track.Source->IsPlaying());
 }
 
+TEST_F(SoundTest, AFadeWhileThePitchFallsLetsItFallToTheEnd) {
+  auto& music = Make<KRVMusicManager>(
+      [this](auto& manager) { manager.MusicGroup = {{.Clip = oneSecond, .FadeIn = 0.5f, .FadeOut = 1}}; });
+  KRVMusicManagerGroup& track = music.MusicGroup[0];
+  music.PlayMusic(0);
+  RunSeconds(0.6f);
+  music.StopMusicWithPitch(0);
+  RunSeconds(0.3f);
+  music.StopMusic(0);
+  RunSeconds(1.2f);
+  EXPECT_EQ(track.Source->pitch, 0);
+  EXPECT_EQ(track.Source->volume, 0);
+}
+
 TEST_F(SoundTest, FootstepsFollowTheGroundAndThePace) {
   AddGround().tag = "Sand";
   auto& feet = Make<KRV_GroundChecker>();

@@ -135,6 +135,21 @@ TEST_F(UpgradesTest, ExperienceRaisesTheLevelReachesItsTargetsAndIsSaved) {
   EXPECT_EQ(MakeExperience(saved)._CurrentValue, 150);
 }
 
+// A level that begins where it ends has nothing to fill: its bar is full once the value is there.
+TEST_F(UpgradesTest, ALevelWithoutWidthShowsAFullBar) {
+  auto& bar = MakeText().Object().Add<UiImage>();
+  bar.SetFillAmount(0.5f);
+  KRV_LevelUpManager& manager = MakeExperience([&](KRV_LevelUpManager& made) {
+    made.LevelUpSystem = {0, 0};
+    made.Bar = bar;
+  });
+  EXPECT_EQ(manager.CurrentLevel, 0);
+  EXPECT_EQ(manager._CurrentValue, 0);
+  EXPECT_EQ(bar.FillAmount(), 1);
+  manager.IncreaseMore();
+  EXPECT_EQ(bar.FillAmount(), 1);
+}
+
 TEST_F(UpgradesTest, TheMoneyIsTestedButNeverTakenAndRecheckedAfterAMoment) {
   KRV_LevelUpManager& manager = MakeExperience([&](KRV_LevelUpManager& made) { made.Money = money; });
   manager.IncreaseMore();  // the money equals the price of 0

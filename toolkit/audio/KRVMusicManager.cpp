@@ -5,14 +5,15 @@
 #include "platform/tween/Tweens.h"
 
 namespace KRV_Tools::Audio {
-namespace {
 
-void FadeVolume(AudioSource& source, float to, float seconds) {
-  tween::KillAll(source);  // a longer fade under way would outlast this one and undo it
-  tween::Field(source, source.volume, to, seconds);
+// A longer fade under way would outlast this one and undo it. The source's other tweens, such as the fall of
+// its pitch, go on.
+void KRVMusicManager::FadeVolume(int index, float to, float seconds) {
+  Tween& fade = _volumeFades.at(index);
+  fade.Kill();
+  AudioSource& source = *MusicGroup.at(index).Source;
+  fade = tween::Field(source, source.volume, to, seconds);
 }
-
-}  // namespace
 
 void KRVMusicManager::OnWake() {
   for (KRVMusicManagerGroup& track : MusicGroup) {
@@ -25,12 +26,13 @@ void KRVMusicManager::OnWake() {
     source.output = track.Output;
     track.Source = source;
   }
+  _volumeFades.resize(MusicGroup.size());
 }
 
 void KRVMusicManager::PlayMusic(int index) {
   const KRVMusicManagerGroup& track = MusicGroup.at(index);
   if (track.StartBeggining) track.Source->Play();
-  FadeVolume(*track.Source, track.Volume, track.FadeIn);
+  FadeVolume(index, track.Volume, track.FadeIn);
   track.PlayMusicImmeditlyEvent();
   StartRoutine(RaisePlayedLater(index));
 }
@@ -42,7 +44,7 @@ Routine KRVMusicManager::RaisePlayedLater(int index) {
 
 void KRVMusicManager::StopMusicWithPitch(int index) {
   const KRVMusicManagerGroup& track = MusicGroup.at(index);
-  FadeVolume(*track.Source, 0, track.FadeOut);
+  FadeVolume(index, 0, track.FadeOut);
   tween::Field(*track.Source, track.Source->pitch, 0, track.FadeOut);
 }
 
@@ -54,7 +56,7 @@ void KRVMusicManager::StopMusic(int index) {
 Routine KRVMusicManager::FadeOutLater(int index) {
   co_await Seconds{MusicGroup.at(index).DelayTimeFadeOut};
   const KRVMusicManagerGroup& track = MusicGroup.at(index);
-  FadeVolume(*track.Source, 0, track.FadeOut);
+  FadeVolume(index, 0, track.FadeOut);
   track.StopDelayStartMusicEvent();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
+#include "platform/tween/Tween.h"
 
 class AudioMixerGroup;
 class AudioSource;
@@ -72,8 +73,11 @@ class KRVMusicManager : public Component {
 
  private:
   void OnWake() override;
+  void FadeVolume(int index, float to, float seconds);
   Routine RaisePlayedLater(int index);
   Routine FadeOutLater(int index);
+
+  std::vector<Tween> _volumeFades;  // the latest of each track
 };
 
 }  // namespace KRV_Tools::Audio

@@ -15,6 +15,13 @@ namespace {
 constexpr int kReferenceLevels = 101;
 constexpr float kRecheckSeconds = 0.5f;
 
+// The share of the level's way that the value has come, unclamped. A level whose two thresholds are equal has
+// no way to go: it is all gone once the value has reached them.
+float ShareOfLevel(int value, int low, int high) {
+  if (high == low) return value >= high ? 1.f : 0.f;
+  return KRV_Math::Remap(static_cast<float>(value), static_cast<float>(low), static_cast<float>(high), 0, 1);
+}
+
 }  // namespace
 
 KRV_LevelUpManager::KRV_LevelUpManager() {
@@ -110,7 +117,7 @@ void KRV_LevelUpManager::ShowValue() {
   for (const Ref<UiText>& text : LevelNames) text->SetText(ToText(CurrentLevel));
   if (Bar) {
     const int low = ReturnLevelMin({}, CurrentLevel);
-    Bar->SetFillAmount(KRV_Math::Remap(_CurrentValue, low, LevelUpSystem.at(CurrentLevel + 1), 0, 1));
+    Bar->SetFillAmount(ShareOfLevel(_CurrentValue, low, LevelUpSystem.at(CurrentLevel + 1)));
   }
   if (_CurrenValueText) _CurrenValueText->SetText(ToText(_CurrentValue));
   if (_CurrenValueNextLevelText) _CurrenValueNextLevelText->SetText(ToText(ReturnLevelMax({}, CurrentLevel)));
