@@ -191,14 +191,18 @@ void AddMilestone(RankManager& league, SceneObject& panel, int index) {
   claim.interactable = false;
   claim.disabledTint = {0.55f, 0.55f, 0.55f, 1};
   claim.Object().Add<Shine>().SetEnabled(false);
-  kit::Icon(claim.Object(), icon, {0, 18}, 78);
+  kit::Icon(claim.Object(), icon, {-4, 24}, 72);
   league.RewardAmountTexts.emplace_back(
-      kit::Value(claim.Object(), "Amount", {0, -42}, {120, 48}, kit::Light(kSmallText)));
-  SceneObject& claimable = kit::Badge(milestone, {58, 58}).Object();
+      kit::Value(claim.Object(), "Amount", {0, -38}, {124, 52}, kit::Light(kSmallText + 4)));
+  // The two marks take the tile's top right corner, clear of its reward and its amount.
+  constexpr Vec2 kCorner{48, 56};
+  SceneObject& claimable = kit::Badge(milestone, kCorner).Object();
   claimable.SetActive(false);
   SceneObject& notch = kit::Icon(milestone, "triangle", {0, -86}, 30).Object();
   notch.SetLocalRotation(FromEuler({0, 0, 180}));  // down at its place on the bar
-  SceneObject& taken = kit::Icon(milestone, "tick", {0, 0}, 110).Object();
+  SceneObject& taken = kit::Group(milestone, "Taken", kCorner, {68, 68});
+  kit::Box(taken, "Disc", {}, {68, 68}, {kCream, kOldParchment, BoxStyle::kRound, 4, kDarkLeather});
+  kit::Icon(taken, "tick", {3, 2}, 58);
   taken.SetActive(false);
   UIAnimation& flight = kit::Flight(milestone, icon);
   flight.SpawnNumber = money ? 10 : 6;
