@@ -69,7 +69,7 @@ void BuildRow(SceneObject& row) {
       .color = kRowColor;
   kit::Value(row, "Position", {left + 62, 0}, {96, 64}, kit::Dark(42));
   kit::Image(row, "Flag", nullptr, {left + 160, 0}, {96, 96});
-  kit::Value(row, "Name", {-115, 0}, {330, 66}, kit::Dark(44).Left());
+  kit::Value(row, "Name", {-115, 0}, {330, 66}, kit::Dark(44).Left().Name());
   kit::Icon(row, "skull", {85, 0}, 54);
   kit::Value(row, "Kills", {159, 0}, {90, 60}, kit::Dark(38).Left());
   kit::Icon(row, "head-shot", {232, 0}, 54);
@@ -118,7 +118,7 @@ void BuildRankUp(SceneObject& root, const Catalog& catalog) {
   anim.OldRankImage->Object().SetLocalScale(RankAnim::kNewBadgeScale);
   anim.NewRankImage = kit::Image(stage, "NewBadge", nullptr, {}, {120, 120});
   anim.NewRankImage->Object().SetActive(false);
-  anim.RankNameText = kit::Value(root, "LeagueName", {0, -150}, {900, 130}, kit::Light(96).In(kGold));
+  anim.RankNameText = kit::Value(root, "LeagueName", {0, -150}, {900, 130}, kit::Light(96).In(kGold).Name());
 
   SceneObject& score = kit::Group(root, "Score", {0, -330}, {600, 120});
   kit::Icon(score, "xp", {-110, 0}, 100);
@@ -155,7 +155,8 @@ void AddHeader(RankManager& league, SceneObject& page) {
   league._rankImagePrefab = kit::Image(header, "Badge", nullptr, {-330, 0}, {120, 120});
   league._rankImagePrefab->Object().SetLocalScale(1.75f);
   kit::Label(header, "league.title", {110, 56}, {560, 60}, kit::Light(kSmallText).In(kOldParchment));
-  league._RankNameText = kit::Value(header, "LeagueName", {110, -24}, {560, 110}, kit::Light(84).In(kGold));
+  league._RankNameText =
+      kit::Value(header, "LeagueName", {110, -24}, {560, 110}, kit::Light(84).In(kGold).Name());
 }
 
 void AddProfile(RankManager& league, SceneObject& page) {
@@ -169,7 +170,7 @@ void AddProfile(RankManager& league, SceneObject& page) {
   UiImage& box = kit::Panel(card, "NickName", {20, 0}, {500, 120}, kit::Surface::Inset);
   auto& field = box.Object().Add<TextField>();
   field.touchPadding = {0, 16};
-  field.label = kit::Value(box.Object(), "Text", {-30, 0}, {400, 80}, kit::Dark(52).Left());
+  field.label = kit::Value(box.Object(), "Text", {-30, 0}, {400, 80}, kit::Dark(52).Left().Name());
   kit::Icon(box.Object(), "pencil", {208, 0}, 64);
   field.EditingEnded.Wire(league, &RankManager::ChangeNickNameUpdateText);
   league.DefaultPlayerNameText = field;
