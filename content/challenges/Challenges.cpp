@@ -37,8 +37,18 @@ void BuildRow(SceneObject& row) {
   const Vec2 star{46 - kRowSize.x / 2, 2};
   controller.challengeSpriteRenderer = kit::Image(row, "Star", nullptr, star, {62, 62});
   controller.challengeNameText =
-      kit::Value(row, "Name", {32, 1}, {kRowSize.x - 120, 60}, kit::Dark(40).Left());
-  kit::Flight(row, "star", star).OneWay = true;
+      kit::Value(row, "Name", {-18, 1}, {kRowSize.x - 220, 60}, kit::Dark(40).Left());
+  UIAnimation& flight = kit::Flight(row, "star", star);
+  flight.OneWay = true;
+
+  // What the row adds to the star counter, shown as its star sets off, so that every star the counter
+  // gains after the victory card is one that a row has announced.
+  SceneObject& reward = kit::Group(row, "Reward", {kRowSize.x / 2 - 66, 1}, {112, 60});
+  kit::Value(reward, "Amount", {-24, 0}, {64, 56}, kit::Dark(44), "+1");
+  kit::Icon(reward, "star", {30, 2}, 52);
+  reward.SetActive(false);
+  flight.StartAnimation.Wire(reward, &SceneObject::SetActive, true);
+  kit::PopIn(reward);
 }
 
 class ChallengeAssets {

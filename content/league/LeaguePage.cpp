@@ -69,7 +69,7 @@ void BuildRow(SceneObject& row) {
       .color = kRowColor;
   kit::Value(row, "Position", {left + 62, 0}, {96, 64}, kit::Dark(42));
   kit::Image(row, "Flag", nullptr, {left + 160, 0}, {96, 96});
-  kit::Value(row, "Name", {-115, 0}, {330, 66}, kit::Dark(44).Left());
+  kit::Value(row, "Name", {-115, 0}, {330, 66}, kit::Dark(44).Left().Name());
   kit::Icon(row, "skull", {85, 0}, 54);
   kit::Value(row, "Kills", {159, 0}, {90, 60}, kit::Dark(38).Left());
   kit::Icon(row, "head-shot", {232, 0}, 54);
@@ -118,7 +118,7 @@ void BuildRankUp(SceneObject& root, const Catalog& catalog) {
   anim.OldRankImage->Object().SetLocalScale(RankAnim::kNewBadgeScale);
   anim.NewRankImage = kit::Image(stage, "NewBadge", nullptr, {}, {120, 120});
   anim.NewRankImage->Object().SetActive(false);
-  anim.RankNameText = kit::Value(root, "LeagueName", {0, -150}, {900, 130}, kit::Light(96).In(kGold));
+  anim.RankNameText = kit::Value(root, "LeagueName", {0, -150}, {900, 130}, kit::Light(96).In(kGold).Name());
 
   SceneObject& score = kit::Group(root, "Score", {0, -330}, {600, 120});
   kit::Icon(score, "xp", {-110, 0}, 100);
@@ -155,7 +155,8 @@ void AddHeader(RankManager& league, SceneObject& page) {
   league._rankImagePrefab = kit::Image(header, "Badge", nullptr, {-330, 0}, {120, 120});
   league._rankImagePrefab->Object().SetLocalScale(1.75f);
   kit::Label(header, "league.title", {110, 56}, {560, 60}, kit::Light(kSmallText).In(kOldParchment));
-  league._RankNameText = kit::Value(header, "LeagueName", {110, -24}, {560, 110}, kit::Light(84).In(kGold));
+  league._RankNameText =
+      kit::Value(header, "LeagueName", {110, -24}, {560, 110}, kit::Light(84).In(kGold).Name());
 }
 
 void AddProfile(RankManager& league, SceneObject& page) {
@@ -169,7 +170,7 @@ void AddProfile(RankManager& league, SceneObject& page) {
   UiImage& box = kit::Panel(card, "NickName", {20, 0}, {500, 120}, kit::Surface::Inset);
   auto& field = box.Object().Add<TextField>();
   field.touchPadding = {0, 16};
-  field.label = kit::Value(box.Object(), "Text", {-30, 0}, {400, 80}, kit::Dark(52).Left());
+  field.label = kit::Value(box.Object(), "Text", {-30, 0}, {400, 80}, kit::Dark(52).Left().Name());
   kit::Icon(box.Object(), "pencil", {208, 0}, 64);
   field.EditingEnded.Wire(league, &RankManager::ChangeNickNameUpdateText);
   league.DefaultPlayerNameText = field;
@@ -191,14 +192,18 @@ void AddMilestone(RankManager& league, SceneObject& panel, int index) {
   claim.interactable = false;
   claim.disabledTint = {0.55f, 0.55f, 0.55f, 1};
   claim.Object().Add<Shine>().SetEnabled(false);
-  kit::Icon(claim.Object(), icon, {0, 18}, 78);
+  kit::Icon(claim.Object(), icon, {-4, 24}, 72);
   league.RewardAmountTexts.emplace_back(
-      kit::Value(claim.Object(), "Amount", {0, -42}, {120, 48}, kit::Light(kSmallText)));
-  SceneObject& claimable = kit::Badge(milestone, {58, 58}).Object();
+      kit::Value(claim.Object(), "Amount", {0, -38}, {124, 52}, kit::Light(kSmallText + 4)));
+  // The two marks take the tile's top right corner, clear of its reward and its amount.
+  constexpr Vec2 kCorner{48, 56};
+  SceneObject& claimable = kit::Badge(milestone, kCorner).Object();
   claimable.SetActive(false);
   SceneObject& notch = kit::Icon(milestone, "triangle", {0, -86}, 30).Object();
   notch.SetLocalRotation(FromEuler({0, 0, 180}));  // down at its place on the bar
-  SceneObject& taken = kit::Icon(milestone, "tick", {0, 0}, 110).Object();
+  SceneObject& taken = kit::Group(milestone, "Taken", kCorner, {68, 68});
+  kit::Box(taken, "Disc", {}, {68, 68}, {kCream, kOldParchment, BoxStyle::kRound, 4, kDarkLeather});
+  kit::Icon(taken, "tick", {3, 2}, 58);
   taken.SetActive(false);
   UIAnimation& flight = kit::Flight(milestone, icon);
   flight.SpawnNumber = money ? 10 : 6;

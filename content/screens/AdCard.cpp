@@ -4,16 +4,19 @@
 #include "platform/services/AdService.h"
 #include "platform/text/Translations.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiPart.h"
 
 namespace {
 
 constexpr int kAboveEveryLayer = 100;
 
-// Keeps the card and the banner in step with the service.
+// Keeps the card and the banner in step with the service. The card is what a player sees where a phone
+// would show an advertisement, so it says what kind of ad stands there and nothing of where the game asked
+// for it: the placement goes only to the service's log.
 class AdDisplay : public Component {
  public:
-  Ref<SceneObject> card, banner;
-  Ref<UiText> title, placement, hint;
+  Ref<SceneObject> card, banner, play;
+  Ref<UiText> title, hint;
   Ref<UiImage> progress;
 
  private:
@@ -36,22 +39,42 @@ class AdDisplay : public Component {
     if (!ad) return;
     title->SetText(Translations::Of(ad->isVideo ? "ad.video" : "ad.interstitial"));
     hint->SetText(Translations::Of(ad->isVideo ? "ad.videoHint" : "ad.interstitialHint"));
-    placement->SetText(ad->placement);
+    play->SetActive(ad->isVideo);
     progress->SetFillAmount(0);
   }
 };
+
+// A frontier sunset in a frame, where the advertisement's picture would be.
+SceneObject& AddPicture(SceneObject& sheet, Vec2 position, Vec2 size) {
+  SceneObject& frame = kit::Box(sheet, "Picture", position, size + 28.f,
+                                {theme::kTimber, theme::kDarkLeather, 26, 6, theme::kDarkLeather})
+                           .Object();
+  SceneObject& window = kit::Group(frame, "Window", {}, size);
+  window.Add<UiMask>();
+  // The picture is as tall as the screen it was drawn for; its horizon lies a little below the middle.
+  const float scale = size.x / 1080;
+  kit::Image(window, "Sunset", Sprite::Named("title-sunset"), {0, -60 * scale}, Vec2{1080, 2400} * scale);
+  return frame;
+}
 
 // Nothing here is tweened, since game time stands still under an ad.
 void AddCard(AdDisplay& display) {
   SceneObject& card = kit::Screen(display.Object(), "AdCard");
   kit::Dimmer(card, 0.94f);
-  SceneObject& sheet = kit::Panel(card, "Sheet", {}, {900, 980}, kit::Surface::Leather).Object();
-  display.title = kit::Value(sheet, "Title", {0, 370}, {640, 110}, kit::Light(theme::kLargeText));
-  kit::Icon(sheet, "video", {0, 110}, 320);
-  display.placement = kit::Value(sheet, "Placement", {0, -130}, {820, 70}, kit::Light().In(theme::kGold));
-  display.progress = kit::Bar(sheet, "Progress", {0, -260}, {720, 56}, theme::kBlue);
-  display.hint = kit::Value(sheet, "Hint", {0, -375}, {820, 70}, kit::Light(theme::kSmallText + 4));
-  kit::CloseButton(sheet, {410, 450}).Clicked.Wire(AdService::Get(), &AdService::CloseAd);
+  SceneObject& sheet = kit::Panel(card, "Sheet", {0, -20}, {900, 1060}, kit::Surface::Leather).Object();
+  kit::Panel(sheet, "Page", {0, -18}, {840, 984}, kit::Surface::Parchment);
+  display.title = kit::Banner(sheet, "ad.interstitial", {0, 470}, 700);
+
+  const Vec2 picture{700, 420};
+  SceneObject& frame = AddPicture(sheet, {0, 150}, picture);
+  SceneObject& play = kit::Icon(frame, "play", {0, 100}, 170).Object();
+  display.play = play;
+  kit::Label(sheet, "ad.standIn", {0, -140}, {720, 70}, kit::Dark(theme::kBodyText).In(theme::kTimber));
+
+  kit::Box(sheet, "Track", {0, -250}, {724, 62}, kit::StyleOf(kit::Surface::Leather));
+  display.progress = kit::Bar(sheet, "Progress", {0, -250}, {700, 40}, theme::kGold);
+  display.hint = kit::Value(sheet, "Hint", {0, -360}, {740, 70}, kit::Dark(theme::kBodyText - 6));
+  kit::CloseButton(sheet, {420, 490}).Clicked.Wire(AdService::Get(), &AdService::CloseAd);
   card.SetActive(false);
   display.card = card;
 }

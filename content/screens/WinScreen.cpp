@@ -28,7 +28,7 @@ void AddTitle(const SceneFrame& frame, SceneObject& menu) {
   kit::Confetti(menu, {0, 620});
 
   auto& windows = frame.Manager<UiWindowManager>();
-  UiText& level = kit::Value(menu, "LevelName", {0, 482}, {480, 80}, kit::Light(60));
+  UiText& level = kit::Value(menu, "LevelName", {0, 482}, {480, 80}, kit::Light(60).Name());
   frame.Manager<MenuController>().LevelName.push_back(level);
   windows.LevelNumberInWinScreen = level.Object();
   windows.BonusLevelTextInWinScreen =
@@ -124,7 +124,7 @@ void AddDeclineButton(const SceneFrame& frame, SceneObject& choice) {
 // Child 0 is the booster's name, and child 0 of child 1 its picture.
 void AddHousePrize(const SceneFrame& frame, SceneObject& menu) {
   SceneObject& prize = kit::Panel(menu, "HousePrize", {0, -860}, {700, 240}, kit::Surface::Card).Object();
-  kit::Value(prize, "Name", {110, 0}, {420, 180}, kit::Dark(56).Wrapped());
+  kit::Value(prize, "Name", {110, 0}, {420, 180}, kit::Dark(56).Wrapped().Name());
   kit::Image(kit::Group(prize, "Slot", {-220, 4}), "Picture", nullptr, {}, {180, 180});
   kit::PopIn(prize);
   prize.SetActive(false);

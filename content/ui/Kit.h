@@ -69,11 +69,22 @@ struct Lettering {
   bool outlined = false;
   Vec2 alignment = Anchor::kCenter;
   bool wraps = false;
+  bool name = false;  // see UiText::isName
 
-  constexpr Lettering In(Color ink) const { return {size, ink, outlined, alignment, wraps}; }
-  constexpr Lettering Left() const { return {size, color, outlined, Anchor::kLeft, wraps}; }
-  constexpr Lettering Right() const { return {size, color, outlined, Anchor::kRight, wraps}; }
-  constexpr Lettering Wrapped() const { return {size, color, outlined, alignment, true}; }
+  constexpr Lettering In(Color ink) const { return With(&Lettering::color, ink); }
+  constexpr Lettering Left() const { return With(&Lettering::alignment, Anchor::kLeft); }
+  constexpr Lettering Right() const { return With(&Lettering::alignment, Anchor::kRight); }
+  constexpr Lettering Wrapped() const { return With(&Lettering::wraps, true); }
+  // For a name that the player needs whole: a house's, a gun's, a character's, a rival's, a level's.
+  constexpr Lettering Name() const { return With(&Lettering::name, true); }
+
+ private:
+  template <class T>
+  constexpr Lettering With(T Lettering::*field, T value) const {
+    Lettering changed = *this;
+    changed.*field = value;
+    return changed;
+  }
 };
 
 // For parchment and cards.

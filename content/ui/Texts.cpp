@@ -9,6 +9,7 @@ UiText& Value(SceneObject& parent, std::string name, Vec2 position, Vec2 size, L
   const TextFormat format{.size = lettering.size, .alignment = lettering.alignment, .wraps = lettering.wraps};
   auto& value =
       Group(parent, std::move(name), position, size).Add<UiText>(std::move(text), format, lettering.color);
+  value.isName = lettering.name;
   if (lettering.outlined) {
     value.outline = 0.08f;
     value.drop = 0.05f;

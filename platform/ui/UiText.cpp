@@ -35,6 +35,13 @@ bool UiText::FitsRect() const {
   return glm::all(glm::lessThanEqual(LayoutFor(room).extent, room + 1.f));
 }
 
+Area UiText::LinesArea() const {
+  const Area area = Rect().LocalArea();
+  const Vec2 extent = LayoutFor(area.Size()).extent;
+  const Vec2 corner = area.min + (area.Size() - extent) * format.alignment;
+  return {corner, corner + extent};
+}
+
 void UiText::DrawIn(const Area& area, const Brush& brush) const {
   if (!brush.Reaches(area.Grown(Vec2{format.size}))) return;
   const TextLayout& layout = LayoutFor(area.Size());

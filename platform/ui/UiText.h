@@ -24,6 +24,9 @@ class UiText : public UiGraphic {
   // The rest keeps its room but is not drawn. Markup does not count.
   int visibleCharacters = kAllCharacters;
   bool showsCaret = false;
+  // A name that the player needs whole, such as a house's, a gun's or a rival's. The checks of the interface
+  // report one of which any part is cut off, where a free text may be cut by the edge of a scrolling view.
+  bool isName = false;
 
   const std::string& Text() const { return _text; }
   void SetText(std::string text);
@@ -35,6 +38,8 @@ class UiText : public UiGraphic {
   Vec2 PreferredSize() const;
   // False when it spills out of its rectangle although shrunk as far as it may.
   bool FitsRect() const;
+  // Where its lines lie, in its own coordinates, as they are set in its rectangle.
+  Area LinesArea() const;
 
   void DrawIn(const Area& area, const Brush& brush) const override;
 

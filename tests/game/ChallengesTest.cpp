@@ -1,7 +1,10 @@
 #include "battle/player/PlayerController.h"
 #include "levelflow/challenges/ChallengeCreator.h"
 #include "levelflow/progress/LevelTimer.h"
+#include "platform/math/Numbers.h"
+#include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
 #include "tests/game/GameTest.h"
 
 namespace {
@@ -31,6 +34,40 @@ TEST_F(Challenges, TheStarsAreSavedBeforeTheScreenCanBeLeft) {
   Tap("WinScreen/Next");
   Launch();
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kStars), before + met);
+}
+
+// A counter's number, or the amount that a "+N" stands for.
+int Read(SceneObject& shown) {
+  const std::string& text = shown.Get<UiText>().Text();
+  return ParseInt(text.starts_with('+') ? text.substr(1) : text).value();
+}
+int Read(std::string_view path) { return Read(*Sight::Shown(path)); }
+
+TEST_F(Challenges, TheCounterGainsExactlyTheStarsThatTheScreensAnnounce) {
+  SaveAtLevel(2);
+  Launch();
+  bot.style = PlayStyle::Careless;
+  ASSERT_TRUE(bot.PlayUntil([] { return Sight::Pressable("WinScreen/NoThanks") != nullptr; }));
+  const int before = Read("CountersRoot/star/Amount");
+  Tap("WinScreen/NoThanks");
+  // The victory card's stars are paid first, all at once.
+  ASSERT_TRUE(hands.WaitUntil([&] { return Preferences::GetInt(SaveKeys::kStars) != before; }, 10));
+  const int card = Read("Earnings/Earned-star");
+  EXPECT_GT(card, 0);
+  EXPECT_EQ(Read("CountersRoot/star/Amount"), before + card);
+
+  // Then each met challenge announces its own star as it flies.
+  ASSERT_TRUE(hands.WaitUntil([] { return Sight::Pressable("WinScreen/Next") != nullptr; }, 15));
+  Snapshot("challenges-announced");
+  int announced = 0;
+  for (const Ref<SceneObject>& row : GetInScene<ChallengeCreator>().CreatedText) {
+    SceneObject* reward = row->FindNamed("Reward");
+    if (reward && reward->ActiveSelf()) announced += Read(*reward->FindNamed("Amount"));
+  }
+  EXPECT_GE(announced, 1);
+  EXPECT_EQ(Read("CountersRoot/star/Amount"), before + card + announced);
+  Tap("WinScreen/Next");
+  EXPECT_EQ(Preferences::GetInt(SaveKeys::kStars), before + card + announced);
 }
 
 TEST_F(Challenges, EachKindIsJudgedAtItsBoundary) {

@@ -121,7 +121,10 @@ TEST_F(LeagueTest, AMilestonePaysOncePerLeague) {
   hands.Wait(2);
   Snapshot("league-milestone-taken");
   EXPECT_FALSE(Sight::Pressable("Milestone-0/Claim"));
-  EXPECT_TRUE(Sight::Shown("Milestone-0/tick"));
+  const UiRect& tick = Sight::Shown("Milestone-0/Taken")->Get<UiRect>();
+  const UiRect& amount = Sight::Shown("Milestone-0/Claim/Amount")->Get<UiRect>();
+  EXPECT_EQ(amount.Object().Get<UiText>().Text(), "50");
+  EXPECT_FALSE(tick.WorldArea().Overlaps(amount.WorldArea())) << "the tick hides the amount";
   EXPECT_EQ(Preferences::GetInt("LeagueReward:0:0"), 1);
 
   Launch();

@@ -11,6 +11,7 @@
 #include "platform/services/Device.h"
 #include "platform/services/ServiceLog.h"
 #include "platform/services/WallClock.h"
+#include "platform/ui/UiText.h"
 #include "tests/game/GameTest.h"
 
 using testing::Contains;
@@ -120,6 +121,28 @@ TEST_F(LevelLoopTest, AMultiplierVideoThatComesToNothingLeavesThePlainReward) {
   Await("WinScreen/Next");
   EXPECT_EQ(SavedMoney(), Bounty());
   EXPECT_THAT(ServiceLog::Names("interstitial"), ElementsAre("NoThanks-AfterWin"));
+}
+
+TEST_F(LevelLoopTest, TheAdCardShowsAnAdvertisementButNotWhereTheGameAskedForIt) {
+  LaunchAt(2, R"({"I_FIRST_INTERSTITIAL_SECONDS": 0})");
+  Win();
+  Await("WinScreen/NoThanks");
+  const struct {
+    std::string button, placement, kind, title;
+  } ads[] = {{"WinScreen/Multiply", "Win-Multiplier", "video", "Rewarded video"},
+             {"WinScreen/NoThanks", "NoThanks-AfterWin", "interstitial", "Advertisement"}};
+  for (const auto& [button, placement, kind, title] : ads) {
+    Tap(button);
+    const SceneObject* card = Sight::Shown("AdCard");
+    ASSERT_TRUE(card) << placement;
+    Snapshot("loop-ad-" + kind);
+    std::vector<std::string> texts;
+    for (const UiText* text : card->FindAllInChildren<UiText>()) texts.push_back(text->Text());
+    EXPECT_THAT(texts, Contains(title));
+    EXPECT_THAT(texts, testing::Each(testing::Not(testing::HasSubstr(placement))));
+    EXPECT_THAT(ServiceLog::Names(kind), Contains(placement));
+    Tap("AdCard/Close");
+  }
 }
 
 TEST_F(LevelLoopTest, NoFlurryOfTouchesPaysOrAdvancesALevelTwice) {

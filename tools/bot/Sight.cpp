@@ -3,8 +3,11 @@
 #include "platform/scene/Find.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Interface.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/UiControl.h"
+#include "platform/ui/UiPart.h"
 #include "platform/ui/UiText.h"
+#include "platform/ui/draw/Brush.h"
 
 namespace Sight {
 namespace {
@@ -12,6 +15,15 @@ namespace {
 // The middle first, then the parts that may show beside something that covers it.
 constexpr std::array<Vec2, 5> kSpots{
     {{0.5f, 0.5f}, {0.5f, 0.85f}, {0.5f, 0.15f}, {0.15f, 0.5f}, {0.85f, 0.5f}}};
+
+constexpr float kTolerance = 1;  // canvas units
+
+// Whether it hides what of its branch lies outside its rectangle.
+bool Masks(const SceneObject& element) {
+  const auto* mask = element.Find<UiMask>();
+  const auto* view = element.Find<ScrollView>();
+  return (mask && mask->Enabled()) || (view && view->Enabled());
+}
 
 bool NameMatches(std::string_view name, std::string_view pattern) {
   return pattern.ends_with('*') ? name.starts_with(pattern.substr(0, pattern.size() - 1)) : name == pattern;
@@ -90,9 +102,27 @@ std::vector<std::string> Texts() {
 std::vector<std::string> ClippedTexts() {
   std::vector<std::string> paths;
   for (const UiText* label : FindAllInScene<UiText>()) {
-    if (label->Enabled() && !label->FitsRect()) paths.push_back(label->Object().Describe());
+    if (!label->Enabled()) continue;
+    if (!label->FitsRect()) {
+      paths.push_back(label->Object().Describe());
+    } else if (label->isName && !ShowsWhole(*label)) {
+      paths.push_back(label->Object().Describe() + " (a name cut short)");
+    }
   }
   return paths;
+}
+
+bool ShowsWhole(const UiText& name) {
+  if (name.visibleCharacters < name.CharacterCount()) return false;
+  const Area lines = Placement::Flattening(name.Object().WorldMatrix())(name.LinesArea());
+  for (const SceneObject* above = &name.Object(); above; above = above->Parent()) {
+    if (!Masks(*above)) continue;
+    const Area view = above->Get<UiRect>().WorldArea();
+    if (!lines.Overlaps(view)) return true;
+    // A line is cut along its length; a row that a list scrolls off at its top or bottom is not.
+    if (lines.min.x < view.min.x - kTolerance || lines.max.x > view.max.x + kTolerance) return false;
+  }
+  return true;
 }
 
 std::string ScreenName() {

@@ -10,6 +10,7 @@
 
 class SceneObject;
 class UiControl;
+class UiText;
 
 namespace Sight {
 
@@ -29,8 +30,12 @@ SceneObject* Shown(std::string_view path);
 
 // The texts of all active labels.
 std::vector<std::string> Texts();
-// The paths of those that spill out of their rectangles.
+// The paths of those that spill out of their rectangles, and of the names (UiText::isName) that do not show
+// whole: some of their characters held back, or cut off by the side of a view that masks them. A name
+// scrolled out of sight altogether is not cut.
 std::vector<std::string> ClippedTexts();
+// Whether every character of the name can be seen, or none.
+bool ShowsWhole(const UiText& name);
 
 // The name of the topmost screen or window that takes presses.
 std::string ScreenName();

@@ -48,7 +48,7 @@ void Photographer::AfterFrame() {
   const std::string signature = Signature();
   if (std::exchange(_lastSeen, signature) != signature || !_met.insert(signature).second) return;
 
-  for (const std::string& path : Sight::ClippedTexts()) Log::Error("{}: the text does not fit", path);
+  for (const std::string& path : Sight::ClippedTexts()) Log::Error("{}: the text does not show whole", path);
   if (_folder.empty()) return;
   TakeScreenshot().SavePng(fmt::format("{}/{:03}-{}-{}.png", _folder, _met.size(),
                                        Service<Scenes>().ActiveName(), Sight::ScreenName()));

@@ -1,5 +1,5 @@
-// Watches the screens of a playtest go by. Each new one, once it has settled, is checked for clipped text
-// and, if there is a folder for it, saved as a picture.
+// Watches the screens of a playtest go by. Each new one, once it has settled, is checked for clipped texts
+// and names cut short and, if there is a folder for it, saved as a picture.
 #pragma once
 
 #include <set>
