@@ -58,11 +58,29 @@ TEST_F(SagaMapTest, ShowsTheAreasUpToTheCurrentStopAndLeadsBackToTheWinScreen) {
   Tap("SagaMap/Back");
   EXPECT_TRUE(Sight::Pressable("WinScreen/Next"));
   EXPECT_NE(Camera::Main(), GetInScene<SagaMap>(Inactive::Include).mapCamera.Get());
+}
 
-  Tap("WinScreen/SagaMapButton");
+// The current stop plays the level that the save is at; every other stop stays where it is, since its scene
+// would play under another level's number and label and then move the run on from the wrong scene.
+TEST_F(SagaMapTest, OnlyTheCurrentStopPlaysAndItsLevelKeepsTheRunInStep) {
+  OpenAfterWinning(2);
+  for (const int stop : {5, 4, 1}) {  // locked, the next one, and one behind
+    SCOPED_TRACE(stop);
+    Tap("Stop" + std::to_string(stop) + "/SagaStop/Button");
+    RunFrames(3);
+    EXPECT_EQ(Service<Scenes>().ActiveName(), "Level02");
+    EXPECT_TRUE(Sight::Pressable("SagaMap/Back"));
+  }
+  EXPECT_THAT(Sight::Texts(), testing::Contains("LOCKED"));
+
   Tap("Stop3/SagaStop/Button");
   AwaitSceneChange();
   EXPECT_EQ(Service<Scenes>().ActiveName(), "Level03");
+  EXPECT_THAT(Sight::Texts(), testing::Contains("LEVEL 3"));
+  ASSERT_TRUE(bot.PlayUntil([] { return Sight::Pressable("WinScreen/Next") != nullptr; }));
+  EXPECT_EQ(Preferences::GetInt(SaveKeys::kLevelNumber), 4);
+  EXPECT_EQ(Preferences::GetString(SaveKeys::kLevelLabel), "LEVEL 4");
+  EXPECT_EQ(Preferences::GetInt(SaveKeys::kSceneIndex), Service<Scenes>().ActiveIndex() + 1);
 }
 
 TEST_F(SagaMapTest, TheNextAreaIsBuiltOnceTheCurrentStopLiesInIt) {
@@ -80,7 +98,10 @@ TEST_F(SagaMapTest, AStopThatIsNoLevelSceneLoadsNothing) {
   Launch();
   const int pastTheLevels = GetInScene<MenuController>().MaxRandomScene + 1;
   ASSERT_TRUE(Service<Scenes>().Has(pastTheLevels));
-  auto& stop = Make<SagaMapButton>([&](SagaMapButton& it) { it.SceneIndex = pastTheLevels; });
+  auto& stop = Make<SagaMapButton>([&](SagaMapButton& it) {
+    it.SceneIndex = pastTheLevels;
+    it.IsCurrent = true;
+  });
   stop.ChangeScene();
   RunFrames(3);
   EXPECT_EQ(Service<Scenes>().ActiveName(), "Level03");
