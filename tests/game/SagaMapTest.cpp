@@ -2,9 +2,12 @@
 #include "core/flow/MenuController.h"
 #include "meta/saga/SagaMap.h"
 #include "platform/camera/Spline.h"
+#include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/Interface.h"
+#include "platform/ui/UiRect.h"
 #include "tests/game/GameTest.h"
 
 namespace {
@@ -51,7 +54,8 @@ TEST_F(SagaMapTest, ShowsTheAreasUpToTheCurrentStopAndLeadsBackToTheWinScreen) {
   const auto& trail = GetInScene<Spline>().Object().Get<MeshRenderer>();
   EXPECT_TRUE(trail.mesh && trail.material.texture);
   EXPECT_NEAR(trail.material.textureScale.y, 0.1f + 3.9f * 6 / 100, 1e-4f);
-  EXPECT_FLOAT_EQ(GetInScene<SagaMap>().mapCamera->fieldOfView, 41);
+  const SagaMap& saga = GetInScene<SagaMap>();
+  EXPECT_FLOAT_EQ(saga.mapCamera->fieldOfView, saga.States[0]->Fov);
   EXPECT_FALSE(Sight::Pressable("Next")) << "the win screen is out of the way";
   EXPECT_THAT(Sight::ClippedTexts(), testing::IsEmpty());
 
@@ -91,6 +95,39 @@ TEST_F(SagaMapTest, TheNextAreaIsBuiltOnceTheCurrentStopLiesInIt) {
   EXPECT_FALSE(Has(25, "SagaStop"));
   const SagaMap& saga = GetInScene<SagaMap>();
   EXPECT_EQ(saga.CameraFollowPoint->Position(), saga.States[1]->_centerPoint->Position());
+}
+
+// Every stop of the current area, lock and all, shows whole between the title and the back button, in an
+// upright window and a wide one.
+TEST_F(SagaMapTest, NoStopHidesBehindTheTitleOrTheBackButton) {
+  for (const int won : {5, 12, 29}) {
+    for (const auto& [width, height] : {std::pair{432, 960}, std::pair{960, 432}}) {
+      SCOPED_TRACE(testing::Message() << "after level " << won << " at " << width << "x" << height);
+      SetScreenSize(width, height);
+      OpenAfterWinning(won);
+      const auto& screen = Service<Interface>();
+      const auto onScreen = [&](const char* path) {
+        const Area area = Sight::Shown(path)->Get<UiRect>().WorldArea();
+        return Area{screen.CanvasToScreen(area.min), screen.CanvasToScreen(area.max)};
+      };
+      const float belowTitle = onScreen("SagaMap/Banner").min.y;
+      const float aboveBack = onScreen("SagaMap/Back").max.y;
+
+      const SagaMap& saga = GetInScene<SagaMap>();
+      const Camera& camera = *saga.mapCamera;
+      const SagaMapStates& area = *saga.States[saga._CalculateStatesFromLevelNumber];
+      for (const Ref<SceneObject>& stop : area._points) {
+        SCOPED_TRACE(stop->name);
+        // The stop's disc, and the lock at its top right.
+        const Vec3 top = stop->Position() + camera.Object().Up() * 1.3f;
+        const Vec3 bottom = stop->Position() - camera.Object().Up() * 1.0f;
+        EXPECT_LT(camera.WorldToScreen(top).y, belowTitle);
+        EXPECT_GT(camera.WorldToScreen(bottom).y, aboveBack);
+        EXPECT_GT(camera.WorldToScreen(stop->Position()).x, 0);
+        EXPECT_LT(camera.WorldToScreen(stop->Position()).x, static_cast<float>(width));
+      }
+    }
+  }
 }
 
 TEST_F(SagaMapTest, AStopThatIsNoLevelSceneLoadsNothing) {
