@@ -1,9 +1,8 @@
 #include "content/saga/SagaMapScreen.h"
 
-#include <array>
-
 #include "battle/props/FollowObject.h"
-#include "content/models/Prop.h"
+#include "content/levels/Daylight.h"
+#include "content/saga/TrailLand.h"
 #include "content/scenes/SceneFrame.h"
 #include "content/shapes/Shapes.h"
 #include "content/ui/Kit.h"
@@ -13,6 +12,7 @@
 #include "platform/camera/Spline.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Stage.h"
 #include "platform/scene/ObjectTemplate.h"
@@ -25,25 +25,24 @@ namespace {
 
 using namespace palette;
 
+using namespace trail;
+
 // High above the level, so that nothing of it shows behind the map.
 constexpr Vec3 kMapPlace{0, 600, 0};
-// The areas follow each other away from the camera, twelve stops each, one for each level scene.
-constexpr int kAreas = 3;
-constexpr int kStopsInArea = 12;
-constexpr Vec2 kAreaSize{13, 30};
-constexpr float kAreaPitch = 33;
-constexpr float kStopHeight = 1;
-constexpr float kGroundTop = 0.3f;  // of an area
 constexpr float kUnderStop = kGroundTop - kStopHeight;
 constexpr Vec3 kCameraOffset{0, 40, -21};
 constexpr float kCameraPitch = 62;
 constexpr float kWideFov = 60;  // where the zoom starts
+// Framed so that the whole area lies between the title and the back button, at any shape of window.
+constexpr float kAreaFov = 44;
+constexpr float kAreaCentre = 1.5f;    // metres beyond the area's middle
+constexpr float kSightDistance = 260;  // the level far below stays out of the picture
 
-constexpr std::array<Color, kAreas> kAreaGround{kSand, kPaleRock, kSage};
-
-// Puts a 3D canvas where its object is, turned to the map's camera.
+// Puts a 3D canvas where its object is, turned to the map's camera. A stop's signs show through the
+// scenery, so that no landmark or hill hides a stop.
 Canvas& AddSign(SceneObject& object, float size) {
-  return object.Add<Canvas>(WorldPlacement{.size = Vec2{size}, .metresPerUnit = 0.011f});
+  return object.Add<Canvas>(
+      WorldPlacement{.size = Vec2{size}, .metresPerUnit = 0.011f, .showsThroughWalls = true});
 }
 
 void BuildStopButton(SceneObject& stop) {
@@ -77,14 +76,25 @@ void BuildLockMark(SceneObject& mark) {
   kit::Icon(sign, "lock", {}, 70);
 }
 
+// A gold rim round the stop that swells and shrinks, a flag beside it and light on the ground.
 void BuildCurrentMark(SceneObject& mark) {
+  SceneObject& rim = mark.AddChild("Rim", {0, -0.06f, 0.14f});
+  AddSign(rim, 240);
+  kit::Box(
+      rim, "Gold", {}, Vec2{228},
+      {.color = theme::kGold, .radius = BoxStyle::kRound, .border = 10, .borderColor = theme::kDarkLeather});
+  kit::Pulse(rim, 0.12f);
+
   Shape flag = shapes::Rod({0, 0, 0}, {0, 2.6f, 0}, 0.05f, 0.04f, kDarkTimber);
   flag += shapes::Extrusion({{0, 0}, {-1.1f, -0.35f}, {0, -0.7f}}, 0.04f, kRed).Move(-0.05f, 2.55f, 0);
-  SceneObject& pole = mark.AddChild("Flag", {-0.8f, kUnderStop, 0.4f});
+  SceneObject& pole = mark.AddChild("Flag", {-1.1f, kUnderStop, 0.5f});
   pole.Add<MeshRenderer>(flag.ToMesh(), Material{.glow = 0.15f});
-  SceneObject& ring = mark.AddChild("Glow", {0, kUnderStop + 0.05f, 0});
-  ring.Add<MeshRenderer>(shapes::Disc(1.3f, kLamplight, 16).ToMesh(),
-                         Material{.color = {1, 1, 1, 0.6f}, .glow = 0.8f, .haze = 0});
+  SceneObject& glow = mark.AddChild("Glow", {0, kUnderStop + 0.05f, 0});
+  glow.Add<MeshRenderer>(shapes::Disc(1.7f, kLamplight, 16).ToMesh(),
+                         Material{.color = {1, 1, 1, 0.7f}, .glow = 0.8f, .haze = 0});
+  SceneObject& ring = mark.AddChild("Ring", {0, kUnderStop + 0.06f, 0});
+  ring.Add<MeshRenderer>(shapes::Hoop(1.6f, 0.16f, 0.1f, kGold, 20).ToMesh(), Material{.glow = 0.3f});
+  kit::Pulse(ring, 0.12f);
 }
 
 void BuildDecoration(SceneObject& decoration) {
@@ -199,44 +209,51 @@ class SagaMapView : public Component {
   std::vector<Ref<Camera>> _levelCameras;
 };
 
-// The stops wind from side to side up the area.
-Vec3 StopPlace(int stop) {
-  const float along = (stop + 0.5f) / kStopsInArea;
-  const float side = std::sin(along * 3 * kPi) * 3.6f;
-  return {side, kStopHeight, (along - 0.5f) * (kAreaSize.y - 3)};
-}
-
-void AddScenery(SceneObject& area, int index) {
-  struct Piece {
-    const char* prop;
-    Vec3 place;
-    float yaw, scale;
-  };
-  const std::array<Piece, 7> pieces{{{"saguaro", {-5.6f, 0, -9}, 20, 0.6f},
-                                     {"pricklyPear", {5.5f, 0, -4}, 0, 0.8f},
-                                     {"rock", {-5.8f, 0, 3}, 40, 0.7f},
-                                     {"saguaro", {5.9f, 0, 8}, 70, 0.5f},
-                                     {"hoodoo", {-6, 0, 11}, 0, 0.35f},
-                                     {"agave", {5.2f, 0, 13}, 0, 0.9f},
-                                     {index == kAreas - 1 ? "sheriff" : "saloon", {0, 0, 15.5f}, 180, 0.3f}}};
-  for (const Piece& piece : pieces) {
-    SceneObject& object = area.AddChild(piece.prop, {piece.place.x, kGroundTop, piece.place.z});
-    object.SetLocalEuler({0, piece.yaw, 0});
-    object.SetLocalScale(piece.scale);
-    object.Add<MeshRenderer>(PropMesh(piece.prop));
+// A skull over each boss's stop, seen from afar.
+void AddBossSigns(SceneObject& area, int index) {
+  for (int stop = 0; stop < kStopsInArea; ++stop) {
+    const int level = index * kStopsInArea + stop;
+    if (!IsBossStop(level)) continue;
+    SceneObject& sign =
+        area.AddChild("Boss" + std::to_string(level + 1), StopPlace(stop) + Vec3{-0.95f, 0.8f, -0.2f});
+    AddSign(sign, 100);
+    kit::Icon(sign, "boss", {}, 96);
   }
 }
 
+// An area's land, laid when the map is first opened rather than with the level, whose loading it would
+// slow. Its scenery takes the look of the area's mesh, which is faded until it is the current one.
+class AreaScenery : public Component {
+ public:
+  int index = 0;
+
+ private:
+  void OnEnable() override {
+    if (!_scenery.empty()) return;
+    const AreaLand& land = TrailLand().at(index);
+    Object().Get<MeshRenderer>().mesh = land.ground;
+    for (const MeshPtr& piece : land.scenery)
+      _scenery.push_back(Object().AddChild("Scenery").Add<MeshRenderer>(piece));
+    AddBossSigns(Object(), index);
+  }
+
+  void OnLateFrame() override {
+    const Material& look = Object().Get<MeshRenderer>().material;
+    for (const Ref<MeshRenderer>& piece : _scenery) piece->material = look;
+  }
+
+  std::vector<Ref<MeshRenderer>> _scenery;
+};
+
 SagaMapStates& AddArea(SceneObject& map, int index) {
   SceneObject& area = map.AddChild("Area" + std::to_string(index + 1), {0, 0, index * kAreaPitch});
-  const Shape ground = shapes::BevelBox({kAreaSize.x, 0.6f, kAreaSize.y}, 0.3f, kAreaGround[index]);
-  // Faded until it is the current one.
-  area.Add<MeshRenderer>(ground.ToMesh(), Material{.wash = Color::Hex(0xF4E3BF, 0.45f)});
-  AddScenery(area, index);
+  auto& ground = area.Add<MeshRenderer>(nullptr, Material{.wash = Color::Hex(0xF4E3BF, 0.4f)});
+  ground.castsShadow = false;
+  area.Add<AreaScenery>().index = index;
 
   auto& states = area.Add<SagaMapStates>();
-  states._centerPoint = area.AddChild("Centre", {0, 0, -2});
-  states.Fov = 41;
+  states._centerPoint = area.AddChild("Centre", {0, 0, kAreaCentre});
+  states.Fov = kAreaFov;
   for (int stop = 0; stop < kStopsInArea; ++stop) {
     states._points.push_back(
         area.AddChild("Stop" + std::to_string(index * kStopsInArea + stop + 1), StopPlace(stop)));
@@ -244,15 +261,19 @@ SagaMapStates& AddArea(SceneObject& map, int index) {
   return states;
 }
 
-SceneObject& AddLand(SceneObject& map) {
-  SceneObject& land = map.AddChild("Land", {0, -0.35f, kAreaPitch});
-  Shape plain = shapes::Box({80, 0.3f, 140}, kDirt);
-  for (int i = 0; i < 8; ++i) {
-    const float side = i % 2 == 0 ? -1.f : 1.f;
-    plain += shapes::Rock({5, 3 + i % 3, 6}, kRock, i).Move(side * (14 + i % 3 * 3), 1, i * 14.f - 50);
-  }
-  land.Add<MeshRenderer>(plain.ToMesh());
-  return land;
+// A warm, low sun of its own, whatever the hour of the level below.
+void AddDaylight(SceneObject& map) {
+  const Daylight& afternoon = *FindDaylight("afternoon");
+  SceneObject& sky = map.AddChild("Sky");
+  // The map is seen from high up: the haze begins further off than in a level, and only the far country
+  // takes much of it.
+  Air air = afternoon.air;
+  air.hazeStart = 45;
+  air.hazeHalfway = 280;
+  sky.Add<Atmosphere>(air);
+  SceneObject& sun = map.AddChild("Sun");
+  sun.SetLocalEuler({34, 38, 0});
+  sun.Add<Light>().color = afternoon.sunColor;
 }
 
 Camera& AddCamera(SceneObject& map, SagaMap& saga) {
@@ -262,6 +283,7 @@ Camera& AddCamera(SceneObject& map, SagaMap& saga) {
   eye.SetEuler({kCameraPitch, 0, 0});
   auto& camera = eye.Add<Camera>();
   camera.fieldOfView = kWideFov;
+  camera.farDistance = kSightDistance;
   camera.priority = 10;
   camera.background = Color::Hex(0x7FC1DD);
   auto& trail = eye.Add<FollowObject>();
@@ -305,7 +327,7 @@ void AddSagaMap(const SceneFrame& frame) {
   saga._DarkMat = Material{};
   saga.CameraMoveSpeed = 2;
 
-  AddLand(map);
+  AddDaylight(map);
   for (int area = 0; area < kAreas; ++area) saga.States.push_back(AddArea(map, area));
   SceneObject& path = map.AddChild("Path");
   saga._splineComputer = path.Add<Spline>();

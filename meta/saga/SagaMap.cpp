@@ -3,6 +3,8 @@
 #include "core/flow/LoadingBar.h"
 #include "core/flow/MenuController.h"
 #include "core/flow/SaveLoadManager.h"
+#include "core/remote/OstraRemoteConfigManager.h"
+#include "levelflow/start/UiWindowManager.h"
 #include "platform/camera/Spline.h"
 #include "platform/math/Numbers.h"
 #include "platform/render/Camera.h"
@@ -32,7 +34,10 @@ float LineRepeatsAt(int level) { return KRV_Math::Remap(static_cast<float>(level
 }  // namespace
 
 void SagaMapButton::ChangeScene() {
-  if (!GetInScene<MenuController>().IsLevelScene(SceneIndex)) return;
+  if (IsLocked) return GetInScene<UiWindowManager>().ShowMessage("LOCKED");
+  if (!IsCurrent || !GetInScene<MenuController>().IsLevelScene(SceneIndex)) return;
+  // Leaving a picked ride's win screen for the saved level, as its next button would.
+  Remote().IgnorePickLevel = false;
   RecallPooledObjects();
   Service<Scenes>().Load(SceneIndex);
 }
@@ -62,6 +67,8 @@ void SagaMap::CreateStop(SceneObject& stop) {
   Ref { PutOn(stop, _text).FindInChildren<UiText>() } -> SetText(ToText(CurrentIndex));
   auto& link = button.Get<SagaMapButton>();
   link.SceneIndex = CurrentIndex;
+  link.IsCurrent = CurrentIndex == Index;
+  link.IsLocked = CurrentIndex > Index;
   Ref { button.FindInChildren<UiButton>() } -> Clicked.Add(link, &SagaMapButton::ChangeScene);
 
   if (CurrentIndex == Index) PutOn(stop, _CurrentNextScene);

@@ -24,10 +24,16 @@ class SagaMapStates : public Component {
 // One stop's button.
 class SagaMapButton : public Component {
  public:
-  // At once, whatever the player's progress. A number that is no level's scene loads nothing.
+  // At once, and only from the current stop, which is the level that the save is at. Any other stop's scene
+  // would play under that level's number and label and move the run on from the wrong scene, so a locked
+  // stop answers "LOCKED" and one behind the player does nothing. A number that is no level's scene loads
+  // nothing either.
   void ChangeScene();
 
   int SceneIndex = 0;  // the stop's number
+  // Set by the map as it builds the stop.
+  bool IsCurrent = false;
+  bool IsLocked = false;
 };
 
 class SagaMap : public Component {

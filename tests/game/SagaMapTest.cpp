@@ -2,9 +2,12 @@
 #include "core/flow/MenuController.h"
 #include "meta/saga/SagaMap.h"
 #include "platform/camera/Spline.h"
+#include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/Interface.h"
+#include "platform/ui/UiRect.h"
 #include "tests/game/GameTest.h"
 
 namespace {
@@ -51,18 +54,37 @@ TEST_F(SagaMapTest, ShowsTheAreasUpToTheCurrentStopAndLeadsBackToTheWinScreen) {
   const auto& trail = GetInScene<Spline>().Object().Get<MeshRenderer>();
   EXPECT_TRUE(trail.mesh && trail.material.texture);
   EXPECT_NEAR(trail.material.textureScale.y, 0.1f + 3.9f * 6 / 100, 1e-4f);
-  EXPECT_FLOAT_EQ(GetInScene<SagaMap>().mapCamera->fieldOfView, 41);
+  const SagaMap& saga = GetInScene<SagaMap>();
+  EXPECT_FLOAT_EQ(saga.mapCamera->fieldOfView, saga.States[0]->Fov);
   EXPECT_FALSE(Sight::Pressable("Next")) << "the win screen is out of the way";
   EXPECT_THAT(Sight::ClippedTexts(), testing::IsEmpty());
 
   Tap("SagaMap/Back");
   EXPECT_TRUE(Sight::Pressable("WinScreen/Next"));
   EXPECT_NE(Camera::Main(), GetInScene<SagaMap>(Inactive::Include).mapCamera.Get());
+}
 
-  Tap("WinScreen/SagaMapButton");
+// The current stop plays the level that the save is at; every other stop stays where it is, since its scene
+// would play under another level's number and label and then move the run on from the wrong scene.
+TEST_F(SagaMapTest, OnlyTheCurrentStopPlaysAndItsLevelKeepsTheRunInStep) {
+  OpenAfterWinning(2);
+  for (const int stop : {5, 4, 1}) {  // locked, the next one, and one behind
+    SCOPED_TRACE(stop);
+    Tap("Stop" + std::to_string(stop) + "/SagaStop/Button");
+    RunFrames(3);
+    EXPECT_EQ(Service<Scenes>().ActiveName(), "Level02");
+    EXPECT_TRUE(Sight::Pressable("SagaMap/Back"));
+  }
+  EXPECT_THAT(Sight::Texts(), testing::Contains("LOCKED"));
+
   Tap("Stop3/SagaStop/Button");
   AwaitSceneChange();
   EXPECT_EQ(Service<Scenes>().ActiveName(), "Level03");
+  EXPECT_THAT(Sight::Texts(), testing::Contains("LEVEL 3"));
+  ASSERT_TRUE(bot.PlayUntil([] { return Sight::Pressable("WinScreen/Next") != nullptr; }));
+  EXPECT_EQ(Preferences::GetInt(SaveKeys::kLevelNumber), 4);
+  EXPECT_EQ(Preferences::GetString(SaveKeys::kLevelLabel), "LEVEL 4");
+  EXPECT_EQ(Preferences::GetInt(SaveKeys::kSceneIndex), Service<Scenes>().ActiveIndex() + 1);
 }
 
 TEST_F(SagaMapTest, TheNextAreaIsBuiltOnceTheCurrentStopLiesInIt) {
@@ -75,12 +97,48 @@ TEST_F(SagaMapTest, TheNextAreaIsBuiltOnceTheCurrentStopLiesInIt) {
   EXPECT_EQ(saga.CameraFollowPoint->Position(), saga.States[1]->_centerPoint->Position());
 }
 
+// Every stop of the current area, lock and all, shows whole between the title and the back button, in an
+// upright window and a wide one.
+TEST_F(SagaMapTest, NoStopHidesBehindTheTitleOrTheBackButton) {
+  for (const int won : {5, 12, 29}) {
+    for (const auto& [width, height] : {std::pair{432, 960}, std::pair{960, 432}}) {
+      SCOPED_TRACE(testing::Message() << "after level " << won << " at " << width << "x" << height);
+      SetScreenSize(width, height);
+      OpenAfterWinning(won);
+      const auto& screen = Service<Interface>();
+      const auto onScreen = [&](const char* path) {
+        const Area area = Sight::Shown(path)->Get<UiRect>().WorldArea();
+        return Area{screen.CanvasToScreen(area.min), screen.CanvasToScreen(area.max)};
+      };
+      const float belowTitle = onScreen("SagaMap/Banner").min.y;
+      const float aboveBack = onScreen("SagaMap/Back").max.y;
+
+      const SagaMap& saga = GetInScene<SagaMap>();
+      const Camera& camera = *saga.mapCamera;
+      const SagaMapStates& area = *saga.States[saga._CalculateStatesFromLevelNumber];
+      for (const Ref<SceneObject>& stop : area._points) {
+        SCOPED_TRACE(stop->name);
+        // The stop's disc, and the lock at its top right.
+        const Vec3 top = stop->Position() + camera.Object().Up() * 1.3f;
+        const Vec3 bottom = stop->Position() - camera.Object().Up() * 1.0f;
+        EXPECT_LT(camera.WorldToScreen(top).y, belowTitle);
+        EXPECT_GT(camera.WorldToScreen(bottom).y, aboveBack);
+        EXPECT_GT(camera.WorldToScreen(stop->Position()).x, 0);
+        EXPECT_LT(camera.WorldToScreen(stop->Position()).x, static_cast<float>(width));
+      }
+    }
+  }
+}
+
 TEST_F(SagaMapTest, AStopThatIsNoLevelSceneLoadsNothing) {
   SaveAtLevel(3);
   Launch();
   const int pastTheLevels = GetInScene<MenuController>().MaxRandomScene + 1;
   ASSERT_TRUE(Service<Scenes>().Has(pastTheLevels));
-  auto& stop = Make<SagaMapButton>([&](SagaMapButton& it) { it.SceneIndex = pastTheLevels; });
+  auto& stop = Make<SagaMapButton>([&](SagaMapButton& it) {
+    it.SceneIndex = pastTheLevels;
+    it.IsCurrent = true;
+  });
   stop.ChangeScene();
   RunFrames(3);
   EXPECT_EQ(Service<Scenes>().ActiveName(), "Level03");
