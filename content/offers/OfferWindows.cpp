@@ -44,16 +44,28 @@ SceneObject& BuildOffer(SceneObject& window, std::string_view titleTerm) {
   return prize;
 }
 
+// The stats are those of the gun in his hand, with what the prize would change; the words say so, and what
+// becomes of that gun. The rules fill in its name for "{Gun}".
 void BuildGunOffer(SceneObject& window) {
   SceneObject& prize = BuildOffer(window, "offer.freeGun");
-  ChimeWhenShown(*window.FindNamed("Claimed"));
-  kit::Rays(prize, {0, 330}, 960);
-  AddGunPicture(prize, {0, 330}, 1.05f);
-  SceneObject& panel = kit::Panel(prize, "Panel", {0, -270}, {860, 460}, kit::Surface::Leather).Object();
-  AddGunStats(panel, GetInScene<WeaponPreview>(), {0, -50}, 740);
-  kit::Label(prize, "offer.level", {-60, -104}, {160, 70}, kit::Light(54).Right());
-  kit::Value(prize, "Level", {100, -102}, {130, 80}, kit::Light(66).In(kGold).Left());
+  SceneObject& claimed = *window.FindNamed("Claimed");
+  ChimeWhenShown(claimed);
+  kit::Rays(prize, {0, 360}, 900);
+  AddGunPicture(prize, {0, 360}, 0.9f);
+  SceneObject& panel = kit::Panel(prize, "Panel", {0, -215}, {860, 590}, kit::Surface::Leather).Object();
+  kit::Label(panel, "offer.against", {0, 165}, {780, 60}, kit::Light(40).In(kOldParchment));
+  AddGunStats(panel, GetInScene<WeaponPreview>(), {0, -15}, 740);
+  kit::Label(prize, "offer.level", {-60, 20}, {160, 70}, kit::Light(54).Right());
+  kit::Value(prize, "Level", {100, 22}, {130, 80}, kit::Light(66).In(kGold).Left());
   kit::Value(prize, "Name", {0, 700}, {980, 100}, kit::Light(80));
+
+  // Under the title before the claim, and under the one after it, so that each goes with its own.
+  const auto addOutcome = [](SceneObject& parent, std::string_view term, Vec2 place) {
+    kit::Label(parent, term, place, {780, 100}, kit::Light(38).Wrapped());
+  };
+  SceneObject& invitation = window.Child(4);
+  addOutcome(invitation, "offer.inPlaceOf", Vec2{0, -440} - Vec2{invitation.LocalPosition()});
+  addOutcome(claimed, "offer.inHand", {0, -440});
 }
 
 void BuildUpgradePack(SceneObject& window) {

@@ -1,23 +1,59 @@
 #include "content/wardrobe/CharactersPage.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include "content/scenes/SceneFrame.h"
 #include "content/screens/Moments.h"
 #include "content/sounds/Sounds.h"
 #include "content/ui/Kit.h"
+#include "content/ui/Portraits.h"
 #include "content/wardrobe/CharacterDetail.h"
 #include "content/wardrobe/HatMenu.h"
+#include "content/wardrobe/HatRack.h"
+#include "content/wardrobe/Heroes.h"
 #include "content/wardrobe/WardrobeTemplates.h"
 #include "levelflow/results/UnlockController.h"
 #include "levelflow/start/UiWindowManager.h"
 #include "loadout/characters/CharacterButtonCreater.h"
+#include "loadout/characters/CharacterData.h"
 #include "loadout/characters/CharacterManager.h"
 #include "loadout/characters/CharacterPreview.h"
 #include "loadout/characters/CharacterSettings.h"
 #include "loadout/hats/PlayerPreviewButtonCreater.h"
+#include "loadout/hats/PlayerPreviewData.h"
 #include "platform/scene/Visibility.h"
 #include "toolkit/events/StepRelays.h"
 
 namespace {
+
+// The heroes' portraits wear the hat that their figures wear, which is the one the player has on. It may
+// change in the hat menu, or come as a prize.
+class PortraitsInWornHat : public Component {
+ public:
+  Ref<CharacterButtonCreater> list;
+  std::vector<Look> looks;  // of the characters, in their order
+  const HatRack* rack = nullptr;
+
+ private:
+  void OnStart() override { OnLateFrame(); }
+
+  void OnLateFrame() override {
+    const std::vector<Ref<PlayerPreviewData>>& hats = rack->hats;
+    const auto worn = std::ranges::find_if(hats, [](const auto& hat) { return hat->_selected; });
+    const int index = worn == hats.end() ? -1 : static_cast<int>(worn - hats.begin());
+    if (std::exchange(_drawnIndex, index) == index) return;
+
+    const std::optional<Hat> hat = index < 0 ? std::nullopt : std::optional{rack->models.at(index)};
+    const auto& characters = list->_characterData->characterDatas;
+    for (size_t i = 0; i < characters.size(); ++i)
+      characters[i]->_characterImage = PortraitOf(looks.at(i), hat);
+    if (list->CharacterButtonParent->ActiveInHierarchy()) list->UpdateSelected();
+  }
+
+  int _drawnIndex = -2;  // none drawn yet
+};
 
 // The list's component is a manager, so that the hat list starts although the page is hidden.
 CharacterButtonCreater& AddList(const SceneFrame& frame, SceneObject& listWindow) {
@@ -33,6 +69,11 @@ CharacterButtonCreater& AddList(const SceneFrame& frame, SceneObject& listWindow
   list._LevelIndexNoneColor = Color::Hex(0xB79B6C);
   list._hatCreater = frame.Manager<PlayerPreviewButtonCreater>();
   list._ClickSound = frame.catalog.Get<Sounds>().window;
+
+  auto& portraits = list.Object().Add<PortraitsInWornHat>();
+  portraits.list = list;
+  portraits.looks = frame.catalog.Get<Heroes>().looks;
+  portraits.rack = &frame.catalog.Get<HatRack>();
   return list;
 }
 

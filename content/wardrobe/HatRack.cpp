@@ -40,7 +40,10 @@ PlayerPreviewData& ReadHat(const Json& row) {
 
 HatRack::HatRack(const Catalog&) {
   const Json rows = Json::Load("tables/hats.json")["hats"];
-  for (const Json& row : rows.Items()) hats.push_back(ReadHat(row));
+  for (const Json& row : rows.Items()) {
+    hats.push_back(ReadHat(row));
+    models.push_back(HatTitled(row["title"]));
+  }
   if (hats.empty()) rows.Refuse("expected at least one hat");
   hats.front()->_purchase = hats.front()->_selected = true;
   // By this name the chest room knows that it has been offered the hat he already has.

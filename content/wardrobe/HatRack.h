@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "content/figures/Hats.h"
 #include "loadout/hats/PlayerPreviewData.h"
 
 class Catalog;
@@ -12,4 +13,5 @@ struct HatRack {
   explicit HatRack(const Catalog&);
 
   std::vector<Ref<PlayerPreviewData>> hats;
+  std::vector<Hat> models;  // of each of them
 };

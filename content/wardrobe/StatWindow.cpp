@@ -60,6 +60,30 @@ Card AddCard(const SceneFrame& frame, SceneObject& sheet, std::string name, std:
   return {card, button, price};
 }
 
+// At a stat's top there is no next value, and the arrow that would lead to it gives way to a word that says
+// so.
+class TopOfStat : public Component {
+ public:
+  Ref<UiText> next;
+  Ref<SceneObject> arrow, word;
+
+ private:
+  void OnEnable() override { OnLateFrame(); }
+
+  void OnLateFrame() override {
+    const bool top = next->Text().empty();
+    Show(arrow, !top);
+    Show(word, top);
+  }
+};
+
+void AddTopWord(SceneObject& line, UiText& next) {
+  auto& top = line.Add<TopOfStat>();
+  top.next = next;
+  top.arrow = *line.FindNamed("arrow-right");
+  top.word = kit::Label(line, "stats.top", {70, 0}, {240, 70}, kit::Dark(50).In(theme::kTimber)).Object();
+}
+
 UiText& AddLevel(SceneObject& parent, Vec2 position) {
   const kit::Lettering lettering = kit::Dark(theme::kSmallText).In(theme::kTimber).Left();
   kit::Label(parent, "stats.level", position, {110, 50}, lettering);
@@ -76,6 +100,7 @@ Card AddStat(const SceneFrame& frame, SceneObject& sheet, const Training::Stat& 
   const Card card = AddCard(frame, sheet, stat.name, icon, y);
   texts.level = AddLevel(card.root, {-215, 14});
   std::tie(texts.current, texts.next) = AddStatLine(card.root, {-84, -64});
+  AddTopWord(*texts.next->Object().Parent(), *texts.next);
 
   LevelSystemManagerClass& entry = frame.Manager<KRV_LevelSystem>()._LevelSystemManager.emplace_back();
   entry.LevelName = stat.name;
@@ -155,10 +180,17 @@ void WireSpeeds(const SceneFrame& frame) {
 }
 
 // "Life" lives on as the first character's level, which his own upgrades raise too.
-void FollowFirstCharacter(const Training::Stat& life, const CharacterManager& characters) {
+void FollowFirstCharacter(const Training::Stat& life, const CharacterManager& characters,
+                          PlayerPreview& panel) {
   const CharacterData& first = characters.Character(0);
   const int level = life.level->Value = std::max(first._level - 1, 0);
-  if (level < CountOf(life.values->Value)) life.values->ResetThisValue(first._health, level);
+  if (level < CountOf(life.values->Value)) {
+    life.values->ResetThisValue(first._health, level);
+  } else {
+    // Past the tonics' top, which the panel then leaves alone, his health is still his own.
+    panel.HealthCurrentText->SetText(ToText(first._health));
+    panel.HealthNextText->SetText("");
+  }
 }
 
 UpgradeManager& AddManager(const SceneFrame& frame) {
@@ -188,8 +220,8 @@ void AddStatWindow(const SceneFrame& frame, const HomeLayout& home) {
 
   Event<>& opened = window.Add<OnEnableEvent>().OnEnableEvents;
   auto& characters = frame.Manager<CharacterManager>();
-  opened.Wire(characters, [&characters, &life = frame.catalog.Get<Training>().life] {
-    FollowFirstCharacter(life, characters);
+  opened.Wire(characters, [&characters, &life = frame.catalog.Get<Training>().life, &upgrades] {
+    FollowFirstCharacter(life, characters, *upgrades.playerPreview);
   });
   opened.Wire(*upgrades.levelSystem, &KRV_LevelSystem::UpdateText);
   opened.Wire(*upgrades.playerPreview, &PlayerPreview::SetPlayerStats);

@@ -1,9 +1,12 @@
 #include "content/weapons/GunCard.h"
 
+#include <utility>
+
 #include "content/Catalog.h"
 #include "content/sounds/Sounds.h"
 #include "content/ui/Kit.h"
 #include "loadout/weapons/UnlockButton.h"
+#include "platform/text/Translations.h"
 
 namespace {
 
@@ -12,13 +15,35 @@ using namespace theme;
 constexpr Vec2 kActionPlace{0, -140};
 constexpr Vec2 kActionSize{284, 104};
 
-// Also holds the word that shows when neither the buy nor the equip button covers it.
+// The word that shows where neither the buy nor the equip button covers it: the gun is in hand, or it is
+// owned but may not be taken up before its level.
+class OwnedWord : public Component {
+ public:
+  Ref<UnlockButton> card;
+  Ref<UiText> text;
+
+ private:
+  void OnEnable() override { OnLateFrame(); }
+
+  void OnLateFrame() override {
+    const bool held = card->weaponData && card->weaponData->Selected;
+    if (std::exchange(_held, held) == held && !text->Text().empty()) return;
+    text->SetText(Translations::Of(held ? "guns.equipped" : "guns.owned"));
+    text->color = held ? kGreen.Shaded(0.7f) : kTimber;
+  }
+
+  bool _held = false;
+};
+
+// Also holds the word of OwnedWord.
 void AddLevel(SceneObject& card, UnlockButton& button) {
   SceneObject& level = kit::Screen(card, "Level");
   SceneObject& plate = kit::Panel(level, "Plate", {0, 160}, {210, 60}, kit::Surface::Plate).Object();
   kit::Label(plate, "guns.level", {-42, 2}, {84, 50}, kit::Light(kSmallText));
   button._levelText = kit::Value(plate, "Number", {46, 2}, {84, 50}, kit::Light(42).In(kGold));
-  kit::Label(level, "guns.equipped", kActionPlace, {240, 64}, kit::Dark(46).In(kGreen.Shaded(0.7f)));
+  auto& word = level.Add<OwnedWord>();
+  word.card = button;
+  word.text = kit::Value(level, "Word", kActionPlace, {240, 64}, kit::Dark(46));
   button._LevelNumbersParent = level;
 }
 

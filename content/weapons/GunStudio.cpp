@@ -71,13 +71,23 @@ struct StatRow {
   WeaponPreview::Texts &value, &difference;
 };
 
+// Its plate is drawn by the text's own object, so that it goes whenever the text is hidden.
+UiText& AddDifference(SceneObject& row, Vec2 position) {
+  SceneObject& difference = kit::Box(row, "Difference", position, {140, 52}, kFigurePlate).Object();
+  const kit::Lettering lettering = kit::Light(42);
+  UiText& text = difference.Add<UiText>("", TextFormat{.size = lettering.size}, lettering.color);
+  text.outline = 0.08f;
+  text.drop = 0.05f;
+  text.outlineColor = theme::kDarkLeather;
+  return text;
+}
+
 void AddStatRow(SceneObject& parent, float y, float width, const StatRow& stat) {
   SceneObject& row = kit::Group(parent, stat.term, {0, y}, {width, 96});
   const float edge = width / 2;
   kit::Label(row, stat.term, {110 - edge, 24}, {220, 54}, kit::Light(42).Left());
   stat.value.push_back(kit::Value(row, "Value", {edge - 225, 24}, {140, 54}, kit::Light(46).Right()));
-  kit::Box(row, "Plate", {edge - 70, 22}, {140, 50}, kFigurePlate);
-  stat.difference.push_back(kit::Value(row, "Difference", {edge - 70, 24}, {128, 54}, kit::Light(42)));
+  stat.difference.push_back(AddDifference(row, {edge - 70, 23}));
 
   // The lower value's bar lies over the higher one's, which leaves the difference showing.
   UiImage& higher = kit::Bar(row, "Bar", {0, -26}, {width, 38});

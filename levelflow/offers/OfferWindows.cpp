@@ -15,6 +15,7 @@
 #include "platform/math/Numbers.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/scene/Visibility.h"
+#include "platform/text/Strings.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiButton.h"
@@ -73,6 +74,10 @@ void UiWindowManager::GunOfferWindowCheck(int weapon) {
   preview.CreateWeapon(*gun);
   PartAt<UiText>(window, {kPrize, kGunLevel}).SetText(ToText(gun->Level));
   PartAt<UiText>(window, {kPrize, kGunName}).SetText(gun->weaponName);
+  // The claim puts the prize in his hand, so the window tells him which gun it takes the place of.
+  const std::string& held = _weaponManager->SelectedName(gun->weaponType);
+  for (UiText* text : window.FindAllInChildren<UiText>(Inactive::Include))
+    text->SetText(ReplaceAll(text->Text(), "{Gun}", held));
 }
 
 void UiWindowManager::GrantFreeGun(WeaponData& gun) {

@@ -1,5 +1,4 @@
 // PlayerPreview: the stats panel of the stat-upgrade screen.
-#include <algorithm>
 #include <array>
 
 #include "loadout/hats/PlayerPreview.h"
@@ -18,13 +17,13 @@ void Write(const Twins& texts, const std::string& value) {
   }
 }
 
-// At the last level the next value is the current one.
+// At the last level there is no next value, and the next text is left empty.
 void ShowStat(const KRVFloatListVariables& list, int level, const Twins& current, const Twins& next,
               const Twins& levelText) {
   const int last = CountOf(list.Value) - 1;
   if (level >= 0 && level <= last) {
     Write(current, ToText(list.Value[level]));
-    Write(next, ToText(list.Value[std::min(level + 1, last)]));
+    Write(next, level < last ? ToText(list.Value[level + 1]) : "");
   }
   Write(levelText, ToText(ToInt(level + 1.0)));
 }

@@ -36,12 +36,12 @@ void UnlockButton::Present(WeaponManager& manager, WeaponData& weapon) {
   UseButton->Get<UiButton>().Clicked.Add(*this, &UnlockButton::EquipWindowOpen);
 
   if (WeaponName == manager.SelectedName(WeaponType)) ThisWeaponSelected();
-  if (!weapon.Unlocked) {
-    weaponImage->color = kBlack;
-    Show(BuyButton);
-    BuyButton->Get<UiButton>().Clicked.Add(*this, &UnlockButton::AssignBuyToButton);
-    Hide(UseButton);
-  }
+  // A gun that the player owns is never shown locked, even one won ahead of its level.
+  if (weapon.Unlocked) return;
+  weaponImage->color = kBlack;
+  Show(BuyButton);
+  BuyButton->Get<UiButton>().Clicked.Add(*this, &UnlockButton::AssignBuyToButton);
+  Hide(UseButton);
   if (weapon._lock) {
     ShowLocked(*_ComingSoonText);
   } else if (!LevelReached()) {

@@ -8,6 +8,7 @@
 #include "platform/math/Numbers.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Visibility.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "toolkit/values/KRV_Math.h"
@@ -47,16 +48,18 @@ void WeaponPreview::CreateWeapon(const WeaponData& weaponData) {
   const WeaponManager& manager = *weaponManager;
   const WeaponData& held = *manager.weaponDataCenter->weaponData.at(
       ReturnCurrentSelectedGunFromIndexAndKind(weaponData.weaponType));
-  const bool isSelected = ThisIsCurrentWeapon(weaponData);
+  const Comparison comparison = !ThisIsCurrentWeapon(weaponData)                ? Comparison::WithHeld
+                                : weaponData.Level < weaponData.MaxUpgradeLevel ? Comparison::WithNextUpgrade
+                                                                                : Comparison::None;
   ShowStat({held.Damage, weaponData.Damage, MaxValueForDamageBar, manager.IncreaseDamage, DamageImageCurrent,
             DamageImagePreview, DamageCurrentText, DamagePreviewText},
-           isSelected);
+           comparison);
   ShowStat({held.Range, weaponData.Range, MaxValueForRangeBar, manager.IncreaseRange, RangeImageCurrent,
             RangeImagePreview, RangeCurrentText, RangePreviewText},
-           isSelected);
+           comparison);
   ShowStat({held.Stability, weaponData.Stability, MaxValueForStabilityBar, manager.IncreaseStability,
             StabilityImageCurrent, StabilityImagePreview, StabilityCurrentText, StabilityPreviewText},
-           isSelected);
+           comparison);
   Write(WeaponLevel, ToText(weaponData.Level));
   Write(TextName, weaponData.weaponName);
 }
@@ -74,17 +77,23 @@ void WeaponPreview::ShowModel(const WeaponData& weapon) {
   CurrentWeapon = Temp;
 }
 
-// The selected weapon is compared with its own next upgrade.
-void WeaponPreview::ShowStat(const Stat& stat, bool isSelected) {
+void WeaponPreview::ShowStat(const Stat& stat, Comparison comparison) {
   Write(stat.currentTexts, ToText(stat.current));
   const bool loss = stat.preview < stat.current;
   if (loss) {
     result = "↓" + ToText(stat.current - stat.preview);
+  } else if (comparison == Comparison::WithNextUpgrade) {
+    result = "↑" + ToText(stat.upgradeStep);
+  } else if (comparison == Comparison::WithHeld) {
+    result = "↑" + ToText(stat.preview - stat.current);
   } else {
-    result = "↑" + (isSelected ? ToText(stat.upgradeStep) : ToText(stat.preview - stat.current));
+    result = "";  // a gun at its top level has no upgrade to promise
   }
   Write(stat.differenceTexts, result);
-  for (const Ref<UiText>& text : stat.differenceTexts) text->color = loss ? kLossText : kGainText;
+  for (const Ref<UiText>& text : stat.differenceTexts) {
+    text->color = loss ? kLossText : kGainText;
+    Show(text->Object(), !result.empty());
+  }
 
   const auto [lower, higher] = std::minmax(stat.current, stat.preview);
   for (const Ref<UiImage>& bar : stat.lowerBars) bar->SetFillAmount(ShareOf(lower, stat.fullBar));

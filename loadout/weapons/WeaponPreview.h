@@ -44,7 +44,8 @@ class WeaponPreview : public Component {
   Bars DamageImageCurrent, RangeImageCurrent, StabilityImageCurrent;  // the lower of the two values
   Bars DamageImagePreview, RangeImagePreview, StabilityImagePreview;  // the higher
   Texts DamageCurrentText, RangeCurrentText, StabilityCurrentText;    // the selected weapon's values
-  Texts DamagePreviewText, RangePreviewText, StabilityPreviewText;    // the differences
+  // The differences. They are hidden while there is none to show.
+  Texts DamagePreviewText, RangePreviewText, StabilityPreviewText;
   Texts WeaponLevel, TextName;
 
   Ref<SceneObject> CurrentWeapon;  // the model on show
@@ -54,10 +55,13 @@ class WeaponPreview : public Component {
 
  private:
   struct Stat;
+  // What the previewed weapon's stats are set against: the selected one of its type is compared with its
+  // own next upgrade, unless it has none left.
+  enum class Comparison { WithHeld, WithNextUpgrade, None };
 
   void OnStart() override { FitDamageBarToLevel(); }
 
   void FitDamageBarToLevel();
   void ShowModel(const WeaponData& weapon);
-  void ShowStat(const Stat& stat, bool isSelected);
+  void ShowStat(const Stat& stat, Comparison comparison);
 };

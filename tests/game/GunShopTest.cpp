@@ -12,8 +12,10 @@
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 
 class GunShopTest : public FightTest {
  protected:
@@ -91,12 +93,17 @@ TEST_F(GunShopTest, TheUpgradesOfTheGunInHisHandsHitInTheNextFightAfterARelaunch
 
 TEST_F(GunShopTest, FourUpgradesMakeALevelAndTheLastLevelEndsThem) {
   OpenShop(5000, 0);
-  for (int i = 0; i < 4; ++i) Tap("GunsPage/Upgrade");
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_THAT(Sight::Texts(), IsSupersetOf({"↑10", "↑2"})) << "what the next upgrade adds";
+    Tap("GunsPage/Upgrade");
+  }
   EXPECT_EQ(Held().Level, 2);
   EXPECT_EQ(Held().LevelIndex, 1);
   EXPECT_EQ(Sight::Shown("Default/Number")->Get<UiText>().Text(), "2");
   EXPECT_FALSE(Sight::Shown("GunsPage/Upgrade"));
   EXPECT_TRUE(Sight::Shown("GunsPage/Maxed"));
+  EXPECT_THAT(Sight::Texts(), Not(Contains(HasSubstr("↑")))) << "there is no upgrade left to promise";
+  EXPECT_THAT(Sight::Texts(), IsSupersetOf({"60", "38"}));
   Tap("CloserLook");
   Snapshot("guns-closer");
 }
@@ -187,6 +194,28 @@ TEST_F(GunShopTest, AnOwnedGunCanBeEquippedAfterTheScenesHaveGoneRound) {
   Tap("Revolver EPIC/Confirm");
   Snapshot("guns-late");
   EXPECT_EQ(Held().weaponName, "Revolver EPIC");
+}
+
+TEST_F(GunShopTest, AGunWonAheadOfItsLevelIsShownOwnedAndNotLocked) {
+  // As a free gun or a chest's prize may leave them at level 20.
+  for (const char* gun : {"Revolver EPIC", "Classic"}) Preferences::SetInt(std::string{gun} + " Unlock", 1);
+  Preferences::SetString("SelectedPistolIndex", "Revolver EPIC");
+  Preferences::SetInt("Revolver EPIC Selected", 1);
+  Preferences::SetInt("Default Selected", 0);
+  OpenShop(0, 0, 20);
+  const std::pair<std::string, std::string> cards[] = {{"Revolver EPIC", "Equipped"}, {"Classic", "Owned"}};
+  for (const auto& [gun, word] : cards) {
+    ASSERT_TRUE(hands.ScrollTo("GunsPage/" + gun));
+    Snapshot("guns-won-early");
+    EXPECT_FALSE(Sight::Shown(gun + "/UnlockLevel")) << gun;
+    const SceneObject* shown = Sight::Shown(gun + "/Word");
+    ASSERT_TRUE(shown) << gun;
+    EXPECT_EQ(shown->Get<UiText>().Text(), word);
+    EXPECT_FALSE(Sight::Shown(gun + "/Equip")) << "it cannot be taken up before its level";
+    Tap("GunsPage/" + gun);
+    EXPECT_THAT(Sight::Texts(), Contains(gun)) << "its card shows it";
+  }
+  EXPECT_THAT(Sight::Texts(), Not(Contains(HasSubstr("Unlock Level: 37"))));
 }
 
 TEST_F(GunShopTest, TheUpgradeButtonCanLiveOnTheHomeScreen) {

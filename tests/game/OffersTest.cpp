@@ -59,6 +59,34 @@ TEST_F(OffersTest, BeatingABossOffersABetterPistolForAVideo) {
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kLevelNumber), kBossLevel + 1);
 }
 
+TEST_F(OffersTest, AFreeGunWeakerThanTheUpgradedOneInHandSaysWhatTheClaimDoes) {
+  // His first pistol at its top: the prize is a level above it but hits no harder and holds less steady.
+  for (const auto& [key, value] : {std::pair{"Default Level", 2}, {"Default LevelIndex", 1}})
+    Preferences::SetInt(key, value);
+  for (const auto& [key, value] :
+       {std::pair{"Default Damage", 60.f}, {"Default Range", 38.f}, {"Default Stability", 38.f}})
+    Preferences::SetFloat(key, value);
+  LaunchAt(kBossLevel);
+  ASSERT_EQ(PressNext(), "GunOffer");
+  Snapshot("offer-gun-weaker");
+  EXPECT_THAT(Sight::ClippedTexts(), testing::IsEmpty());
+  const char* promise =
+      "Claim it and it goes into your hand in place of your Default, which stays in your gun shop.";
+  EXPECT_THAT(Sight::Texts(), testing::IsSupersetOf(
+                                  {"Old Revolver", "Compared with your Default", "60", "↓2", "↓6", promise}));
+
+  AdService::Get().ScriptEnding(VideoEnding::Paid);
+  Tap("GunOffer/Claim");
+  Snapshot("offer-gun-weaker-claimed");
+  EXPECT_THAT(Sight::Texts(), Contains("It is in your hand now. Your Default waits in your gun shop."));
+  EXPECT_THAT(Sight::Texts(), testing::Not(Contains(testing::HasSubstr("Claim it"))));
+  EXPECT_EQ(Held(WeaponType::Pistol).weaponName, "Old Revolver");
+  Tap("GunOffer/Continue");
+  AwaitSceneChange();
+  EXPECT_EQ(Preferences::GetInt("Default Unlock"), 1) << "what the window promised";
+  EXPECT_EQ(Preferences::GetInt("Default Level"), 2);
+}
+
 TEST_F(OffersTest, BossOffersTakeTurnsUntilSixGunsHaveBeenClaimed) {
   for (const char* shown : {"Revolver", "Thomas's Riffle", "+500", "Revolver"}) {
     LaunchAt(kBossLevel);

@@ -1,3 +1,4 @@
+#include "platform/ui/UiText.h"
 #include "tests/game/WardrobeTest.h"
 
 namespace {
@@ -41,6 +42,25 @@ TEST_F(StatWindowTest, OnlyAPaidVideoGrantsAndTheTopLevelOffersNoMore) {
   Look("stats-top");
   EXPECT_EQ(Preferences::GetInt("AimSpeed"), 10);
   EXPECT_FALSE(Sight::Pressable("StatWindow/AimSpeed/Buy"));
+}
+
+TEST_F(StatWindowTest, ATonicAtItsTopShowsItsValueAndSaysItIsMaxed) {
+  Preferences::SetInt("DrifterLevel", 15);  // his health has gone past the tonics' top
+  Preferences::SetInt("DrifterHealth", 400);
+  Preferences::SetInt("AimSpeed", 10);
+  LaunchWith(9, 0, 0);
+  Tap("Front/Doc");
+  Look("stats-maxed");
+  const std::tuple<std::string, std::string, std::string> kRows[] = {
+      {"Life", "400", ""}, {"AimSpeed", "2", ""}, {"ReloadSpeed", "1", "1.05"}};
+  for (const auto& [row, current, next] : kRows) {
+    const std::string line = "StatWindow/" + row + "/Stat/";
+    EXPECT_EQ(Sight::Shown(line + "Current")->Get<UiText>().Text(), current) << row;
+    EXPECT_EQ(Sight::Shown(line + "Next")->Get<UiText>().Text(), next) << row;
+    EXPECT_EQ(Sight::Shown(line + "arrow-right") != nullptr, !next.empty()) << row;
+    const SceneObject* word = Sight::Shown(line + "Label");
+    EXPECT_EQ(word ? word->Get<UiText>().Text() : "", next.empty() ? "MAX" : "") << row;
+  }
 }
 
 TEST_F(StatWindowTest, TheBandageHealsThreeQuartersForMoneyAndThenForAVideo) {
