@@ -42,7 +42,7 @@ void AddTitle(SceneObject& screen, HouseController& house) {
 
 void AddBackButton(const SceneFrame& frame, SceneObject& screen, HouseController& house) {
   UiButton& back = kit::IconButton(screen, "Back", "arrow-left", {-450, 960}, kit::Tone::Brown);
-  back.Clicked.Wire(house, &HouseController::ReturnCurrentLevel);
+  back.Clicked.Wire(house, &HouseController::LeaveHouse);
   back.Clicked.Wire(*frame.catalog.Get<Sounds>().button, &SimpleAudioEvent::Play, nullptr);
   house.OtherButton = back.Object();
 }

@@ -9,7 +9,7 @@ class HouseButton;
 class SceneFrame;
 class SceneObject;
 
-// Twelve regions in a winding row, one for each chapter of the level run; the houses stand in the regions
+// Twelve regions from west to east along the road of the level run; the houses stand in the regions
 // of the chapters in which they open.
 inline constexpr int kMapRegions = 12;
 

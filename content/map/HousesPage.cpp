@@ -14,6 +14,7 @@
 #include "levelflow/tabs/MainMenuButtonAnim.h"
 #include "meta/houses/Refusal.h"
 #include "meta/map/HouseButton.h"
+#include "meta/map/HousesPageReturn.h"
 #include "platform/camera/FeedbackPlayer.h"
 #include "platform/text/Json.h"
 #include "platform/ui/UiEffects.h"
@@ -162,4 +163,8 @@ void AddHousesPage(const SceneFrame& frame, const HomeLayout& home) {
   MainMenuButtonAnim& tab = TabOf(home, Tab::Houses);
   tab._HouseButton = cards.front()->keyButtons[(kKeySlots - 1) / 2];
   tab._HouseBuildButton = cards.front()->BuildButton->Get<UiButton>();
+
+  auto& comeBack = tab.Object().Add<HousesPageReturn>();
+  comeBack.OpenHousesPage.Wire(tab, &MainMenuButtonAnim::ButtonClicked);
+  comeBack.OpenHousesPage.Wire(frame.Manager<MoneyController>(), &MoneyController::ActivateMetaScores);
 }

@@ -143,6 +143,7 @@ class OstraRemoteConfigManager : public Component, public RemoteValues {
 
   bool IgnorePickLevel = false;       // a picked horse or train level is being played
   bool SelectedPremiumLevel = false;  // this level was picked, and pays more
+  bool BackToHousesPage = false;      // a house was entered from the houses page, and is left for it
 
   CoverTimeCollection coverTimeCollection;
   PrizeCollection prizeCollection;

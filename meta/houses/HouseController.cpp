@@ -1,6 +1,8 @@
 // HouseController: how far the house has come, its prizes, and the ways out of it.
 #include "meta/houses/HouseController.h"
 
+#include <utility>
+
 #include "battle/player/PlayerController.h"
 #include "core/analytics/OstraAnalytics.h"
 #include "core/economy/MoneyController.h"
@@ -26,6 +28,8 @@ void HouseController::OnWake() {
   _playerController = level.FindInChildren<PlayerController>();
   menuController = level.FindInChildren<MenuController>();
   SpawnIndex = std::max(Preferences::GetInt(HouseKeys::BattlesWon(HouseName)), 0);
+  // Taken at once, so that a way back after a battle, or a visit that began otherwise, leads home.
+  _enteredFromHousesPage = std::exchange(Remote().BackToHousesPage, false);
 }
 
 void HouseController::OnStart() {
@@ -123,6 +127,11 @@ void HouseController::RemoveStarTakenKey() { Preferences::Delete(HouseKeys::Star
 void HouseController::ReturnCurrentLevel() {
   _moneyController->SaveScoreValues();
   menuController->ReloadCurrentScene();
+}
+
+void HouseController::LeaveHouse() {
+  Remote().BackToHousesPage = _enteredFromHousesPage;
+  ReturnCurrentLevel();
 }
 
 void HouseController::ReturnSameLevel() {

@@ -46,6 +46,8 @@ class HouseController : public Component {
   // To the saved level, and into this house again.
   void ReturnCurrentLevel();
   void ReturnSameLevel();
+  // The Back button: to the saved level, on its houses page when the house was entered from there.
+  void LeaveHouse();
 
   std::string HouseName;  // begins each of its preference keys
   Ref<UiText> HouseNameText;
@@ -133,6 +135,8 @@ class HouseController : public Component {
   Ref<KRV_Tools::Events::CustomEvent> LevelStartEvent;
 
  private:
+  bool _enteredFromHousesPage = false;
+
   void OnWake() override;
   void OnStart() override;
 

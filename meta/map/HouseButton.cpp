@@ -124,6 +124,7 @@ void HouseButton::LinkToScene(UiButton& button) {
 // rather than asking for a scene that is not there.
 void HouseButton::ActivateSceneLink() {
   if (Service<Scenes>().IndexOf(_sceneName) < 0) return DeniedSound->Play(Object());
+  Remote().BackToHousesPage = true;  // the house's Back leads here again
   menuController->LoadSceneByName(_sceneName);
 }
 
@@ -140,8 +141,11 @@ void HouseButton::CheckDefendBattle() {
   Show(_UnlockObject, repaired);
 }
 
+// Hammers go into repairs alone, so a repaired house has nothing left to build with them, even while its
+// battles remain or after they are won; and the badge goes once the hammers are spent.
 void HouseButton::CheckNotificationStatus() {
-  if (!_AllBattlesCompleted && _moneyController->Hammer->Value > 0) Show(_Notification);
+  const bool toBuild = !_AllBattlesCompleted && !Preferences::Has(HouseKeys::Repaired(HouseName));
+  Show(_Notification, toBuild && _moneyController->Hammer->Value > 0);
 }
 
 void HouseButton::CheckUnlockStatus() { HasAllKeys() ? UnlockHouse() : LockHouse(); }

@@ -1,14 +1,77 @@
 // The houses tab: the cards in both unlock modes, and the map with its house pins, chapters and regions.
+#include "content/houses/HouseFile.h"
+#include "content/ui/Theme.h"
 #include "core/economy/MoneyController.h"
+#include "core/flow/MenuController.h"
 #include "meta/houses/HouseKeys.h"
 #include "meta/map/HouseButton.h"
 #include "meta/map/MapController.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiText.h"
 #include "tests/game/GameTest.h"
 
 namespace {
 
 using testing::Contains;
+
+void CollectDrawn(const SceneObject& object, std::vector<const SceneObject*>& drawn) {
+  if (!object.ActiveInHierarchy()) return;
+  drawn.push_back(&object);
+  for (int i = 0; i < object.ChildCount(); ++i) CollectDrawn(object.Child(i), drawn);
+}
+
+// What a player would find wrong with the texts of the map as it rests: a text shrunk to fit or smaller than
+// reads well, one cut by the map's edge, crossed by the road, dimmed by a closed region's cover or lying on
+// another text.
+std::vector<std::string> MapTextFaults() {
+  const SceneObject& map = *Sight::Shown("HousesPage/Map");
+  const Area view = map.Get<UiRect>().WorldArea();
+  std::vector<const SceneObject*> drawn;  // in the order of drawing
+  CollectDrawn(map, drawn);
+  struct Drawn {
+    const SceneObject* object;
+    Area area;
+  };
+  std::vector<Drawn> texts, road, covers;
+  for (const SceneObject* object : drawn) {
+    const Drawn each{object, object->Get<UiRect>().WorldArea()};
+    const UiText* text = object->Find<UiText>();
+    if (text && text->Enabled() && !text->Text().empty()) texts.push_back(each);
+    if (object->name == "LineSegment") road.push_back(each);
+    if (object->Parent()->name == "Covers") covers.push_back(each);
+  }
+
+  std::vector<std::string> faults;
+  const auto fault = [&](const Drawn& text, std::string_view what) {
+    faults.push_back(fmt::format("\"{}\" {}", text.object->Get<UiText>().Text(), what));
+  };
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const Drawn& drawnText = texts[i];
+    const UiText& text = drawnText.object->Get<UiText>();
+    const float scale = drawnText.area.Size().y / text.Rect().Size().y;
+    if (!glm::all(glm::lessThanEqual(text.PreferredSize(), text.Rect().Size() + 1.f)))
+      fault(drawnText, "shrinks");
+    if (text.format.size * scale < theme::kSmallText - 0.5f) fault(drawnText, "is too small to read");
+    if (view.Overlaps(drawnText.area) && !view.Contains(drawnText.area))
+      fault(drawnText, "is cut at the edge");
+    for (const Drawn& segment : road) {
+      if (segment.area.Overlaps(drawnText.area)) fault(drawnText, "is crossed by the road");
+    }
+    const auto order = [&](const Drawn& each) {
+      return std::ranges::find(drawn, each.object) - drawn.begin();
+    };
+    for (const Drawn& cover : covers) {
+      if (order(cover) > order(drawnText) && cover.area.Overlaps(drawnText.area))
+        fault(drawnText, "lies under a closed region's cover");
+    }
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      if (texts[j].area.Overlaps(drawnText.area))
+        fault(drawnText, "overlaps \"" + texts[j].object->Get<UiText>().Text() + "\"");
+    }
+  }
+  return faults;
+}
 
 class HouseMapTest : public GameTest {
  protected:
@@ -42,32 +105,36 @@ class HouseMapTest : public GameTest {
 };
 
 TEST_F(HouseMapTest, InLevelModeAHouseOpensAtItsLevelAndItsCardAndPinEnterIt) {
-  Preferences::SetInt(HouseKeys::Defended("Coyote Crossing"), 1);
   Preferences::SetInt(SaveKeys::kHammers, 2);
   LaunchAt(14);
   OpenTab();
   Snapshot("houses-level-mode");
   EXPECT_TRUE(Sight::Pressable("HouseCards/Coyote Crossing/Build"));
-  EXPECT_TRUE(Sight::Shown("Coyote Crossing/Build/alert")) << "hammers to spend, battles won or not";
+  EXPECT_TRUE(Sight::Shown("Coyote Crossing/Build/alert")) << "hammers to spend on its repair";
   EXPECT_FALSE(Sight::Shown("Deadwood Depot/Build"));
   EXPECT_TRUE(Sight::Shown("Deadwood Depot/Waits"));
   EXPECT_THAT(Sight::Texts(), Contains("33"));
   EXPECT_FALSE(Sight::Pressable("Deadwood Depot/Defend")) << "not repaired yet";
   EXPECT_THAT(Sight::ClippedTexts(), testing::IsEmpty());
 
-  Tap("Map/Land/Coyote Crossing/Button");
+  Tap("Sheet/Coyote Crossing/Button");
   EXPECT_EQ(EnteredScene(), "Coyote Crossing");
   LaunchAt(14);
   OpenTab();
   Tap("HouseCards/Coyote Crossing/Build");
   EXPECT_EQ(EnteredScene(), "Coyote Crossing");
 
-  // Once repaired, the house can be defended.
+  // Once repaired, the house can be defended, and there is nothing left to build, whether its battles are
+  // won or not.
   Preferences::SetInt(HouseKeys::Repaired("Coyote Crossing"), 1);
-  LaunchAt(14);
-  OpenTab();
+  for (const bool defended : {false, true}) {
+    Preferences::SetInt(HouseKeys::Defended("Coyote Crossing"), defended);
+    LaunchAt(14);
+    OpenTab();
+    EXPECT_TRUE(Sight::Shown("Coyote Crossing/Repaired"));
+    EXPECT_FALSE(Sight::Shown("Coyote Crossing/Build/alert")) << defended;
+  }
   Snapshot("houses-repaired");
-  EXPECT_TRUE(Sight::Shown("Coyote Crossing/Repaired"));
   Tap("HouseCards/Coyote Crossing/Defend");
   EXPECT_EQ(EnteredScene(), "Coyote Crossing");
 }
@@ -107,9 +174,9 @@ TEST_F(HouseMapTest, InKeyModeATapPutsInWhatKeysItCanAndTheFullCardOpensTheNext)
     EXPECT_EQ(static_cast<bool>(Sight::Shown("Deadwood Depot/Keys/Key1")), opens);
     EXPECT_FALSE(GetInScene<MoneyController>().KeyNotEnough->ActiveSelf());
     EXPECT_EQ(static_cast<bool>(Sight::Shown("HousesTab/alert")), keysLeft > 0) << "the tab's key badge";
-    EXPECT_EQ(static_cast<bool>(Sight::Shown("Map/Land/Coyote Crossing/Bar")), !opens) << "the pin follows";
+    EXPECT_EQ(static_cast<bool>(Sight::Shown("Sheet/Coyote Crossing/Bar")), !opens) << "the pin follows";
     if (opens) {
-      Tap("Map/Land/Coyote Crossing/Button");
+      Tap("Sheet/Coyote Crossing/Button");
       EXPECT_EQ(EnteredScene(), "Coyote Crossing") << "in the same visit of the page";
     }
   }
@@ -118,7 +185,7 @@ TEST_F(HouseMapTest, InKeyModeATapPutsInWhatKeysItCanAndTheFullCardOpensTheNext)
   Tap("Coyote Crossing/Keys/Key1");
   EXPECT_TRUE(GetInScene<MoneyController>().KeyNotEnough->ActiveSelf());
   hands.Wait(3.5f);
-  Tap("Map/Land/Coyote Crossing/Button");
+  Tap("Sheet/Coyote Crossing/Button");
   EXPECT_TRUE(GetInScene<MoneyController>().KeyNotEnough->ActiveSelf());
   EXPECT_EQ(Service<Scenes>().ActiveName(), "Level14");
 
@@ -163,6 +230,66 @@ TEST_F(HouseMapTest, TheMapCentresOnTheChapterAndUncoversARegionAfterItsLevel) {
   EXPECT_THAT(Sight::Texts(), Contains("NEXT TARGET :"));
   Tap("Chapter9/Button");
   EXPECT_FALSE(Sight::Shown("TargetWindow"));
+}
+
+TEST_F(HouseMapTest, EveryNameOnTheMapIsWholeReadableAndClearOfTheRoad) {
+  const struct {
+    int level;
+    std::string settings;
+  } saves[] = {{14, "{}"}, {48, "{}"}, {60, kKeyMode}, {130, "{}"}, {500, "{}"}};
+  for (const auto& [level, settings] : saves) {
+    SCOPED_TRACE(level);
+    Preferences::SetInt(SaveKeys::kKeys, 3);
+    Preferences::SetInt(HouseKeys::KeysPutIn("Deadwood Depot"), 1);
+    LaunchAt(level, settings);
+    OpenTab();
+    hands.Wait(1);  // for the map to settle
+    if (level == 130) Snapshot("houses-map");
+    EXPECT_THAT(MapTextFaults(), testing::IsEmpty());
+    EXPECT_THAT(Sight::ClippedTexts(), testing::IsEmpty());
+  }
+}
+
+TEST_F(HouseMapTest, BackFromAHouseLeadsToTheHousesPageWhenItWasEnteredFromThere) {
+  remoteSettings = R"({"S_META_BATTLE_TIMER": "house1_6_6_6_6_6"})";
+  const HouseDescription& crossing = Houses().at(0);
+  for (const HousePart& part : crossing.parts) {
+    Preferences::SetInt(HouseKeys::HammersSpent(crossing.name, part.name), part.hammers);
+    Preferences::SetInt(HouseKeys::ObjectRepaired(crossing.name, part.name), 1);
+  }
+  SaveAtLevel(14);
+  Launch();
+  for (const std::string way : {"HouseCards/Coyote Crossing/Build", "Sheet/Coyote Crossing/Button"}) {
+    SCOPED_TRACE(way);
+    OpenTab();
+    Tap(way);
+    EXPECT_EQ(EnteredScene(), "Coyote Crossing");
+    Tap("House/Back");
+    EXPECT_EQ(EnteredScene(), "Level14");
+    EXPECT_TRUE(Sight::Shown("HousesPage"));
+    EXPECT_FALSE(Sight::Pressable("Front/Battle"));
+    Tap("Tabs/BattleTab");
+  }
+
+  // Into the house some other way: straight, or again after a lost battle. Back leads to the level.
+  GetInScene<MenuController>().LoadSceneByName("Coyote Crossing");
+  EXPECT_EQ(EnteredScene(), "Coyote Crossing");
+  Tap("House/Back");
+  EXPECT_EQ(EnteredScene(), "Level14");
+  EXPECT_FALSE(Sight::Shown("HousesPage"));
+  EXPECT_TRUE(Sight::Pressable("Front/Battle"));
+
+  OpenTab();
+  Tap("Coyote Crossing/Defend");
+  EXPECT_EQ(EnteredScene(), "Coyote Crossing");
+  Tap("Battles/Defend");
+  ASSERT_TRUE(hands.WaitUntil([] { return Sight::Pressable("FailScreen/Restart") != nullptr; }, 15));
+  Tap("FailScreen/Restart");
+  EXPECT_EQ(EnteredScene(), "Coyote Crossing");
+  Tap("House/Back");
+  EXPECT_EQ(EnteredScene(), "Level14");
+  EXPECT_FALSE(Sight::Shown("HousesPage"));
+  EXPECT_TRUE(Sight::Pressable("Front/Battle"));
 }
 
 TEST_F(HouseMapTest, TheToursHandLeadsIntoTheFirstHouseInEitherMode) {
