@@ -18,18 +18,25 @@
 
 namespace {
 
-// Its first text takes the boss's name.
+// Its first text takes the boss's name, as large as the window's width allows up to its full size. The band
+// reaches across the widest window. The introduction is short, so the name is legible from its first frames:
+// it only settles from a little smaller while the band opens.
+constexpr float kNameHeight = 220, kNameMargin = 40, kWidestName = 2000;
+
 void BuildBossTitle(SceneObject& title) {
   title.Add<UiRect>();
   SceneObject& band =
-      kit::Box(title, "Band", {}, {3000, 270}, {.color = theme::kDarkLeather.WithAlpha(0.86f)}).Object();
+      kit::Box(title, "Band", {}, {6000, 300}, {.color = theme::kDarkLeather.WithAlpha(0.86f)}).Object();
   SceneObject& name =
-      kit::Value(band, "Name", {0, -18}, {980, 170}, kit::Light(124).In(theme::kGold)).Object();
-  kit::Banner(band, "BossCallOut", {0, 150}, 420);
+      kit::Value(band, "Name", {0, -20}, {kWidestName, kNameHeight}, kit::Light(160).In(theme::kGold))
+          .Object();
+  kit::Banner(band, "BossCallOut", {0, 165}, 420);
   title.Add<OnEnableEvent>().OnEnableEvents.Wire(title, [&] {
-    band.SetLocalScale({1, 0, 1});
-    tween::Scale(band, 1.0f, 0.25f).Delayed(0.35f);
-    tween::ScaleFrom(name, 0, 1, 0.3f).Eased(Ease::OutBack).Delayed(0.45f);
+    const float room = Service<Interface>().WindowArea().Size().x - 2 * kNameMargin;
+    name.Get<UiRect>().SetSize({std::min(room, kWidestName), kNameHeight});
+    band.SetLocalScale({1, 0.2f, 1});
+    tween::Scale(band, 1.0f, 0.2f);
+    tween::ScaleFrom(name, 0.75f, 1, 0.3f).Eased(Ease::OutBack);
   });
 }
 

@@ -12,7 +12,10 @@
 
 namespace {
 
-// An ordinary enemy's health in each chapter; his shot takes a third of it.
+// An ordinary enemy's health in each chapter; his shot takes a third of it. The written rule is 30 a chapter;
+// the campaign is balanced on 40, so that a player who never upgrades needs three body shots by the third
+// chapter while one who spends his winnings still drops an outlaw with one or two, and the first pistol's
+// head shot still kills in the first chapter.
 constexpr int kEnemyHealthPerChapter = 40;
 
 CustomEvent& AddStageRelay(EnemyLevelManager& roster, const char* name) {

@@ -1,18 +1,61 @@
 #include "content/screens/Notices.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "content/scenes/SceneFrame.h"
 #include "content/sounds/Sounds.h"
 #include "content/ui/Kit.h"
 #include "levelflow/start/UiWindowManager.h"
+#include "platform/math/Numbers.h"
+#include "platform/scene/Find.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "toolkit/events/StepRelays.h"
 #include "toolkit/events/TimedRelays.h"
 
 namespace {
 
-constexpr Vec2 kPlace{0, 420};
 constexpr Vec2 kSize{940, 190};
 constexpr float kNoticeSeconds = 2;
+// High on the screen, clear of the sights and of the dead-eye count above them, one under the other.
+constexpr Vec2 kPlaces[] = {{0, 650}, {0, 430}};
+
+// Keeps toasts and notices off each other: each that shows takes the first free place, and when every place
+// is taken the one shown longest ago goes away to make room.
+class NoticePlace : public Component {
+ public:
+  explicit NoticePlace(SceneObject& plate) : _plate(plate) {}
+
+ private:
+  void OnEnable() override {
+    const std::vector<NoticePlace*> others = Others();
+    int free = 0;
+    while (free < CountOf(kPlaces) &&
+           std::ranges::any_of(others, [&](auto* it) { return it->_place == free; }))
+      ++free;
+    if (free == CountOf(kPlaces)) {
+      NoticePlace* oldest = *std::ranges::min_element(others, {}, &NoticePlace::_shownAt);
+      free = oldest->_place;
+      oldest->Object().SetActive(false);
+    }
+    _place = free;
+    _shownAt = ++_shows;
+    _plate->SetLocalPosition(Vec3{kPlaces[free], 0});
+  }
+  void OnDisable() override { _place = -1; }
+
+  std::vector<NoticePlace*> Others() const {
+    std::vector<NoticePlace*> others = FindAllInScene<NoticePlace>();
+    std::erase_if(others, [this](NoticePlace* it) { return it == this || it->_place < 0; });
+    return others;
+  }
+
+  Ref<SceneObject> _plate;
+  int _place = -1;
+  std::uint64_t _shownAt = 0;
+  inline static std::uint64_t _shows = 0;
+};
 
 SceneObject& AddPlate(SceneObject& parent, std::string name, Vec2 position) {
   UiImage& plate = kit::Panel(parent, std::move(name), position, kSize, kit::Surface::Leather);
@@ -32,8 +75,9 @@ SceneObject& AddHiddenPlate(const SceneFrame& frame, std::string_view term, std:
 
 // The message is child 0 of child 0.
 void BuildToast(SceneObject& toast) {
-  SceneObject& plate = AddPlate(kit::AsScreen(toast), "Plate", kPlace);
+  SceneObject& plate = AddPlate(kit::AsScreen(toast), "Plate", kPlaces[0]);
   kit::Value(plate, "Message", {0, 2}, kSize - Vec2{70, 30}, kit::Light(56).Wrapped());
+  toast.Add<NoticePlace>(plate);
 }
 
 struct ToastTemplate {
@@ -45,7 +89,8 @@ struct ToastTemplate {
 }  // namespace
 
 SceneObject& AddNotice(const SceneFrame& frame, std::string_view term, std::string_view icon) {
-  SceneObject& notice = AddHiddenPlate(frame, term, icon, kPlace);
+  SceneObject& notice = AddHiddenPlate(frame, term, icon, kPlaces[0]);
+  notice.Add<NoticePlace>(notice);
   auto& timer = notice.Add<WaitAndRaiseEvent>();
   timer.WaitTime = kNoticeSeconds;
   timer.OnRaiseEvents.Wire(notice, &SceneObject::SetActive, false);

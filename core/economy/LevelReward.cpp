@@ -18,7 +18,9 @@ namespace {
 constexpr int kMostRewardIcons = 25;
 constexpr float kStarAwardDelay = 2;
 constexpr float kCountSeconds = 1;
-// Head shots for a hundred kills: the middle tier lies between these two, both included.
+// Head shots for a hundred kills: the middle tier lies between these two, both included. The written rule
+// starts the middle tier at 31, which leaves a share from 30 up to 31 in the top tier, above shares of 31 to
+// 80; the game closes that gap, so that more head shots never earn fewer stars.
 constexpr double kMiddleTierFrom = 30, kMiddleTierTo = 80;
 constexpr float kMenuExitHeight = -5000, kMenuExitSeconds = 0.5f;
 

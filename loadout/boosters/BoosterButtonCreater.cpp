@@ -68,6 +68,10 @@ SceneObject& BoosterButtonCreater::CreateCard(BoosterData& booster) {
   icon.sprite = booster._BoosterImage;
   icon.Object().SetLocalScale(booster._Scale);
   icon.SetNativeSize();
+  // The reveal pops the card and names it again; until then it must not look blank.
+  Show(card.Child(kCardName));
+  PartAt<UiText>(card, {kCardName}).SetText(booster._BoosterName);
+  PartAt<UiText>(card, {kCardStock}).SetText(ToText(booster._BoosterValue));
   return card;
 }
 

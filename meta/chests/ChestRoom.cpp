@@ -95,7 +95,8 @@ void ChestRoom::OpenChest(const std::string& lastOpenedChestString,
   openedCests.push_back(lastOpenedChest);
   HideSpentKey();
   if (keyCount > 0) return;
-  // A remote chance list shorter than the cycles ends the visit early, rather than sell keys for no chest.
+  // With a remote chance list shorter than the cycles, the written rule goes on offering keys for the later
+  // cycles, whose chests then refuse to open; the visit ends early instead, so no key is sold for no chest.
   if (chestCycle < kLastCycle && chestCycle + 1 < CountOf(Chances())) return OfferMoreKeys();
   Show(CloseButton);
 }

@@ -144,7 +144,9 @@ void TimeRaceManager::OnFrame() {
 
 void TimeRaceManager::AddSeconds(int seconds) {
   if (!Running()) return;
-  // Time past the race's end counts for no one, however long the game was closed.
+  // The written rule adds every second, also after the race's length has run out. The clock stops there
+  // instead, since the rivals would go on scoring for time past the end: a player who had finished first
+  // could find himself second after the game had been closed for half an hour.
   const int elapsed = std::min(ElapsedSeconds() + std::max(seconds, 0), std::max(_totalMinutes, 0) * 60);
   Preferences::SetInt(TimeRaceKeys::kTimeElapsed, elapsed);
   SaveNow();

@@ -3,6 +3,8 @@
 #include "battle/player/ThrowDynamite.h"
 #include "content/Catalog.h"
 #include "content/tables/SharedAssets.h"
+#include "core/economy/MoneyController.h"
+#include "levelflow/start/UiWindowManager.h"
 #include "loadout/boosters/BoosterData.h"
 #include "loadout/characters/CharacterManager.h"
 #include "platform/animation/Animator.h"
@@ -10,6 +12,7 @@
 #include "platform/scene/Find.h"
 #include "platform/text/Translations.h"
 #include "platform/ui/UiControl.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
 #include "tests/game/FightTest.h"
 #include "toolkit/ai/StateController.h"
@@ -233,6 +236,42 @@ TEST_F(BattleBoostersTest, OnHardAMarkedEnemyStillDiesInTheVolley) {
   }
   ASSERT_TRUE(hands.WaitUntil([&] { return !player->RedDeadEye; }, 3));
   EXPECT_TRUE(marked._isDead);
+}
+
+TEST_F(BattleBoostersTest, ToastsAndNoticesKeepOffTheSightsAndOffEachOther) {
+  EnterWith(kStreetLevel, {"Multi"}, 1);
+  GiveDeadEyeSkill(true);
+  Press("Multi");  // the last charge: the volley's count and a toast at once
+  PressFocusButton();
+  auto& windows = GetInScene<UiWindowManager>();
+  const std::vector<std::string> messages = {"No Multi kill !", "LOCKED", "Your Health is full"};
+  const Ref failedVideo = GetInScene<MoneyController>().FailRewardedWindow;
+  const auto areasShown = [&] {
+    std::vector<Area> areas = {
+        player->_deadEyeScreenEffectTemp->FindNamed("Plate")->Get<UiRect>().WorldArea()};
+    for (const UiText* text : FindAllInScene<UiText>()) {
+      if (std::ranges::count(messages, text->Text()))
+        areas.push_back(text->Object().Parent()->Get<UiRect>().WorldArea());
+    }
+    if (failedVideo->ActiveInHierarchy()) areas.push_back(failedVideo->Get<UiRect>().WorldArea());
+    return areas;
+  };
+  for (int shown = 1; shown <= 4; ++shown) {
+    SCOPED_TRACE(shown);
+    if (shown == 2) windows.ShowMessage(messages[1]);
+    if (shown == 3) failedVideo->SetActive(true);
+    if (shown == 4) windows.ShowMessage(messages[2]);
+    hands.Wait(0.3f);
+    Snapshot("toasts-" + std::to_string(shown));
+    const std::vector<Area> areas = areasShown();
+    EXPECT_EQ(areas.size(), std::min(shown, 2) + 1) << "the newest and the one before it";
+    for (size_t i = 0; i < areas.size(); ++i) {
+      EXPECT_FALSE(areas[i].Grown(Vec2{80}).Contains(Vec2{0})) << "the sights are clear";
+      for (size_t j = i + 1; j < areas.size(); ++j)
+        EXPECT_FALSE(areas[i].Overlaps(areas[j])) << i << " and " << j;
+    }
+  }
+  EXPECT_THAT(Sight::Texts(), Contains(messages[2]));
 }
 
 TEST_F(BattleBoostersTest, WhateverIsPressedInWhateverOrderTheLevelCanStillBeWon) {

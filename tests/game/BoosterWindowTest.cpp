@@ -3,7 +3,10 @@
 #include "battle/player/PlayerController.h"
 #include "content/Catalog.h"
 #include "content/boosters/Boosters.h"
+#include "loadout/boosters/BoosterButtonCreater.h"
+#include "platform/math/Numbers.h"
 #include "platform/services/AdService.h"
+#include "platform/ui/UiText.h"
 #include "tests/game/GameTest.h"
 
 namespace {
@@ -44,6 +47,24 @@ TEST_F(BoosterWindowTest, ThreeDifferentBoostersGoIntoTheLevelAndOnlyAPaidVideoA
   for (const std::string& name : names) EXPECT_TRUE(Sight::Shown(name)) << name;
 }
 
+TEST_F(BoosterWindowTest, EachCardShowsItsNameAndStockFromItsFirstFrame) {
+  Launch();
+  hands.Tap("Front/Boosters", 5);
+  const auto& window = GetInScene<BoosterButtonCreater>();
+  for (int frame = 0; frame < 90; ++frame) {
+    for (int card = 0; card < CountOf(window.buttons); ++card) {
+      const SceneObject& shown = *window.buttons[card];
+      const BoosterData& booster = *window._SelectedBoosterDatas[card];
+      ASSERT_TRUE(shown.Child(3).ActiveSelf()) << "frame " << frame;
+      ASSERT_EQ(shown.Child(3).Get<UiText>().Text(), booster._BoosterName) << "frame " << frame;
+      ASSERT_EQ(shown.Child(4).Get<UiText>().Text(), ToText(booster._BoosterValue)) << "frame " << frame;
+    }
+    if (frame == 30) Snapshot("boosters-dealt-halfway");
+    RunFrames();
+  }
+  EXPECT_EQ(window.buttons.size(), 3);
+}
+
 TEST_F(BoosterWindowTest, PrizesWonBeforeTheWindowOpensAreKeptAndWipeNothing) {
   Preferences::SetInt("Dynamite0", 5);
   Launch();
@@ -73,6 +94,10 @@ TEST_F(BoosterWindowTest, WithFewerThanThreeBoostersTheDrawTakesThoseThereAre) {
   Table().list->_BoosterDatas.resize(2);
   Tap("Front/Boosters");
   EXPECT_EQ(Drawn().size(), 2);
+  for (const std::string& text : Sight::Texts()) {
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("three")))
+        << "the window promises no more than it shows";
+  }
 }
 
 }  // namespace

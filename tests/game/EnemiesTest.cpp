@@ -15,9 +15,12 @@
 #include "loadout/weapons/WeaponManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Solvers.h"
+#include "platform/host/Screen.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/ui/Interface.h"
 #include "platform/ui/TargetIndicator.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
 #include "tests/game/FightTest.h"
 #include "toolkit/ai/StateController.h"
@@ -327,6 +330,42 @@ TEST_F(EnemiesTest, TheBossIsSizedByTheWeaponIntroducedAndFollowedWhenHeRetreats
   ShootAtTheSky();
   AwaitCover(*FindAllInScene<StagedFight>(Inactive::Include).back());
   EXPECT_TRUE(hands.WaitUntil([&] { return bot.gunman.ChooseTarget(*player) != nullptr; }, 6));
+}
+
+TEST_F(EnemiesTest, TheBossIsNamedInLargeLettersFromTheFirstMomentsOfHisIntroduction) {
+  // How far it is shrunk to its rectangle, and how tall its letters then stand on the screen, in pixels.
+  const auto fit = [](const UiText& text) {
+    const Vec2 room = text.Object().Get<UiRect>().Size() / text.PreferredSize();
+    return std::clamp(std::min(room.x, room.y), text.format.smallestScale, 1.f);
+  };
+  const auto letterPixels = [&](const UiText& text) {
+    return text.format.size * fit(text) * text.Object().WorldScale().y * Service<Interface>().PixelsPerUnit();
+  };
+  const auto name = [&]() -> const UiText* {
+    for (const UiText* text : FindAllInScene<UiText>())
+      if (text->Text() == roster->BossName) return text;
+    return nullptr;
+  };
+  for (const auto& [width, height] : {std::pair{432, 960}, {960, 432}}) {
+    EnterLevel(kBossLevel);
+    SetScreenSize(width, height);
+    for (const Ref<EnemyController>& enemy : FindAllInScene<StagedFight>(Inactive::Include).front()->enemies)
+      Kill(*enemy);
+    ASSERT_TRUE(hands.WaitUntil([&] { return name() != nullptr; }, 20));
+    float seconds = 0;
+    for (const float at : {0.25f, 2.2f}) {
+      SCOPED_TRACE(fmt::format("{} s into it at {}x{}", at, width, height));
+      hands.Wait(at - std::exchange(seconds, at));
+      ASSERT_TRUE(name());
+      Snapshot(fmt::format("boss-title-{}s-{}x{}", at, width, height));
+      EXPECT_TRUE(name()->FitsRect());
+      EXPECT_GE(letterPixels(*name()), height / 20.f) << "a twentieth of the screen's height";
+      if (width > height) {
+        EXPECT_EQ(fit(*name()), 1) << "at its full size where the window is wide";
+      }
+    }
+  }
+  SetScreenSize(432, 960);
 }
 
 TEST_F(EnemiesTest, ABossWhoDiesAsHeRetreatsLeavesThePlayerInHisCoverAndTheStagesComeLate) {

@@ -2,6 +2,7 @@
 #include "battle/enemy/EnemyController.h"
 #include "battle/hits/HeadShot.h"
 #include "levelflow/progress/LevelProgressController.h"
+#include "platform/camera/FeedbackPlayer.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/UiControl.h"
 #include "platform/ui/UiImage.h"
@@ -91,7 +92,10 @@ TEST_F(GunfightTest, TheSightsRedden100UnitsOutAtMostThoughAShotHitsFartherStill
   EnemyController& enemy = ShootAtEnemy(Part::Body);
   EXPECT_TRUE(sightsAre({1, 0, 0, 1})) << "still in the aim view, on him";
 
-  // He stands in the same line, 150 units further out, with nothing else in the way.
+  // He stands in the same line, 150 units further out, with nothing else in the way; and the sights hold
+  // still, since at that distance their sway alone would take them off him.
+  player->_FeedbackSniperStabile->Stop();
+  hands.Wait(0.1f);
   for (Collider* collider : FindAllInScene<Collider>()) {
     if (collider->Object().FindInParents<EnemyController>() != &enemy) collider->SetEnabled(false);
   }

@@ -5,11 +5,11 @@
 #include "battle/player/DeadEyeController.h"
 #include "battle/player/PlayerController.h"
 #include "platform/camera/PitchYawController.h"
-#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/Service.h"
+#include "platform/ui/Interface.h"
 #include "platform/ui/UiControl.h"
 #include "tools/bot/Hands.h"
 #include "tools/bot/Sight.h"
@@ -18,8 +18,11 @@ namespace {
 
 // A person's pace.
 constexpr float kReactionSeconds = 0.35f;
-constexpr float kMostPointsAFrame = 14;
+constexpr float kMostUnitsAFrame = 35;
 constexpr int kMostAimingFrames = 90;
+// Degrees down to the ground before him, and up to the sky over everybody's heads.
+constexpr float kGroundPitch = 13;
+constexpr float kSkyPitch = 13;
 constexpr float kSecondsBetweenShots = 0.25f;
 
 Vec3 CentreOf(const Collider& collider) { return collider.WorldBounds().Centre(); }
@@ -84,7 +87,7 @@ bool Gunman::ShootOnce() {
 
 void Gunman::ShootAtTheGround() {
   if (!LeanOut()) return;
-  for (int frame = 0; frame < 10; ++frame) _hands.DragBy({0, -kMostPointsAFrame});
+  TiltDown(kGroundPitch);
   _hands.Wait(kReactionSeconds);
   _hands.Up();
 }
@@ -102,7 +105,7 @@ void Gunman::StayExposed(float seconds) {
   const Ref player = ReadyPlayer();
   if (!LeanOut()) return;
   const bool firedBefore = player->_firstBulletFired;  // nobody shoots back until he has
-  for (int frame = 0; frame < 10; ++frame) _hands.DragBy({0, kMostPointsAFrame});
+  TiltDown(-kSkyPitch);
   if (firedBefore) _hands.WaitUntil([&] { return !player || player->IsDead; }, seconds);
   _hands.Up();
 }
@@ -135,6 +138,17 @@ bool Gunman::LeanOut() {
   return player != nullptr;
 }
 
+void Gunman::TiltDown(float degrees) {
+  const Ref player = FindInScene<PlayerController>();
+  if (!player || !player->_currentPlayerTrigger) return;
+  const int frames = 10;
+  const PitchYawController& view = *player->_currentPlayerTrigger->_pitchYaw;
+  for (int frame = 0; frame < frames && player; ++frame) {
+    const float units = degrees / frames / view.DegreesPerUnit().x;
+    _hands.DragBy({0, -units * Service<Interface>().PixelsPerUnit()});
+  }
+}
+
 bool Gunman::Track(Ref<Collider> target) {
   const Ref player = FindInScene<PlayerController>();
   for (int frame = 0; frame < kMostAimingFrames && player && target && player->_shootZoom; ++frame) {
@@ -143,10 +157,10 @@ bool Gunman::Track(Ref<Collider> target) {
     if (StruckBy(*player, {camera.Position(), camera.Forward()}) == target.Get()) return true;
 
     // Half of the way in each frame, since the view trails the finger.
-    const PitchYawController& view = *player->_currentPlayerTrigger->_pitchYaw;
-    const Vec2 points = Vec2{turn.y / view.yawSensitivity, -turn.x / view.pitchSensitivity} * 0.5f;
-    const float pixelsPerPoint = Service<Input>().screenHeight / Input::kScreenHeightInPoints;
-    _hands.DragBy(glm::clamp(points, -kMostPointsAFrame, kMostPointsAFrame) * pixelsPerPoint);
+    const Vec2 degrees = player->_currentPlayerTrigger->_pitchYaw->DegreesPerUnit();
+    const Vec2 units = Vec2{turn.y / degrees.y, -turn.x / degrees.x} * 0.5f;
+    _hands.DragBy(glm::clamp(units, -kMostUnitsAFrame, kMostUnitsAFrame) *
+                  Service<Interface>().PixelsPerUnit());
   }
   return false;
 }

@@ -32,6 +32,8 @@ class Gunman {
 
  private:
   void ShootAtTheGround();
+  // Drags over a few frames so as to tilt the view down by that many degrees, or up for fewer than none.
+  void TiltDown(float degrees);
   bool LeanOut();
   bool Track(Ref<Collider> target);
 
