@@ -10,6 +10,7 @@
 #include "levelflow/start/UiWindowManager.h"
 #include "levelflow/widgets/Timer.h"
 #include "platform/ui/UiEffects.h"
+#include "platform/ui/UiRect.h"
 #include "toolkit/events/StepRelays.h"
 
 namespace {
@@ -17,6 +18,10 @@ namespace {
 constexpr float kReviveSeconds = 10;
 constexpr float kWarningSeconds = 4;
 constexpr Vec2 kEmblemPlace{0, 210};
+constexpr Vec2 kTitlePlace{0, 620};
+// Over a screen that opens in the place of the rest, such as the character upgrade, the banner rises to just
+// under the counters, and leaves that screen the canvas below y = 900.
+constexpr Vec2 kRaisedTitlePlace{0, 975};
 constexpr Vec2 kSmallerButton{620, 170};
 
 Timer& AddCountdown(SceneObject& set) {
@@ -104,21 +109,29 @@ void AddFailScreen(const SceneFrame& frame) {
   frame.Manager<PlayerController>().StartAgain = screen;
 
   kit::Dimmer(screen, 0.8f);
-  kit::PopIn(*kit::Banner(screen, "fail.title", {0, 620}, 720).Object().Parent());
-  // The countdown covers it while a revive is on offer.
-  kit::Icon(screen, "boss", kEmblemPlace, 340);
+  SceneObject& title = kit::Group(screen, "Title", kTitlePlace);
+  kit::PopIn(*kit::Banner(title, "fail.title", {}, 720).Object().Parent());
 
-  unlock._FailNormalButtons = AddButtonSet(frame, screen,
+  // All but the banner, which stays to say what happened while another screen takes the body's place.
+  SceneObject& body = kit::Screen(screen, std::string{kFailScreenBody});
+  auto& place = title.Get<UiRect>();
+  body.Add<OnEnableEvent>().OnEnableEvents.Wire(title, [&place] { place.SetAnchoredPosition(kTitlePlace); });
+  body.Add<OnDisableEvent>().OnDisableEvents.Wire(title,
+                                                  [&place] { place.SetAnchoredPosition(kRaisedTitlePlace); });
+  // The countdown covers it while a revive is on offer.
+  kit::Icon(body, "boss", kEmblemPlace, 340);
+
+  unlock._FailNormalButtons = AddButtonSet(frame, body,
                                            {"Normal", "fail.restart", &UnlockController::FailScreenShowNormal,
                                             windows.ReviveButton, windows.ProgressionBar});
   unlock._FailProgressButtons =
-      AddButtonSet(frame, screen,
+      AddButtonSet(frame, body,
                    {"Progress", "fail.goBack", &UnlockController::FailScreenShowProgress,
                     windows.ReviveButton2, windows.ProgressionBar2});
   kit::Label(*unlock._FailProgressButtons, "fail.goBackHint", {0, -890}, {860, 120},
              kit::Light(42).Wrapped());
   unlock._FailProgressButtons->SetActive(false);
-  windows.FailScreenPoint = AddStripPlace(screen, windows.FailScreenPosY);
+  windows.FailScreenPoint = AddStripPlace(body, windows.FailScreenPosY);
 
   // For the screens that open over this one.
   UiButton& restart =

@@ -72,7 +72,9 @@ void AddHeading(CharacterSettings& view) {
   UiButton& back = kit::IconButton(root, "Back", "arrow-left", {-450, 925});
   back.Clicked.Wire(root, &SceneObject::SetActive, false);
   view._backArrow = back.Object();
-  kit::IconButton(root, "Info", "info", {450, 925}).Clicked.Wire(view, &CharacterSettings::CreateInfoWindow);
+  UiButton& info = kit::IconButton(root, "Info", "info", {450, 925});
+  info.Clicked.Wire(view, &CharacterSettings::CreateInfoWindow);
+  info.touchPadding = Vec2{kDetailSpareReach};
 
   SceneObject& plaque = kit::Panel(root, "Level", {-430, 700}, {176, 190}, kit::Surface::Leather).Object();
   kit::Label(plaque, "characters.level", {0, 50}, {150, 50}, kit::Light(theme::kSmallText));

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/scenes/SceneFrame.h"
+#include "content/screens/FailScreen.h"
 #include "content/screens/Moments.h"
 #include "content/sounds/Sounds.h"
 #include "content/ui/Kit.h"
@@ -24,6 +25,7 @@
 #include "loadout/hats/PlayerPreviewButtonCreater.h"
 #include "loadout/hats/PlayerPreviewData.h"
 #include "platform/scene/Visibility.h"
+#include "platform/ui/Canvas.h"
 #include "toolkit/events/StepRelays.h"
 
 namespace {
@@ -55,6 +57,10 @@ class PortraitsInWornHat : public Component {
   int _drawnIndex = -2;  // none drawn yet
 };
 
+// Under the fail screen's banner, from the top of the name at y = 855 to the foot of the continue button at
+// y = -1140.
+constexpr Vec2 kOnFailPlace{0, -95};
+
 // The list's component is a manager, so that the hat list starts although the page is hidden.
 CharacterButtonCreater& AddList(const SceneFrame& frame, SceneObject& listWindow) {
   auto& list = frame.Manager<CharacterButtonCreater>();
@@ -83,22 +89,28 @@ UiButton& AddContinueButton(const SceneFrame& frame, SceneObject& parent) {
       kit::Box(parent, "Continue", {0, -1028}, {520, 144}, kit::StyleOf(kit::Tone::Brown)).Object();
   kit::Label(face, "characters.continue", {0, 8}, {440, 100}, kit::Light(60));
   auto& button = face.Add<UiButton>();
+  button.touchPadding = Vec2{kDetailSpareReach};
   button.Clicked.Wire(frame.Manager<UnlockController>(), &UnlockController::UpgradeWindowContinue);
   button.Clicked.Wire(*frame.catalog.Get<Sounds>().button, &SimpleAudioEvent::Play, nullptr);
   return button;
 }
 
-// As an offer, the view lies over a shade and has the continue button where the tabs are at home.
+// As an offer, the view has the continue button where the tabs are at home. After a win it lies over a shade
+// of its own; after a fail it opens inside the fail screen, over that screen's shade and under its banner.
 void AddOfferParts(const SceneFrame& frame, CharacterSettings& view, SceneObject& shade) {
   auto& unlock = frame.Manager<UnlockController>();
   UiButton& goOn = AddContinueButton(frame, view.Object());
-  goOn.Object().Add<OnEnableEvent>().OnEnableEvents.Wire(shade, &SceneObject::SetActive, true);
+  goOn.Object().Add<OnEnableEvent>().OnEnableEvents.Wire(
+      shade, [&view, &shade] { shade.SetActive(view.CharacterWindowRoot->Parent() != view.FailRoot.Get()); });
   Hide(goOn.Object());
   view.ContinueButton = goOn;
   view.WinRoot = kit::Screen(frame.Layer(UiLayer::UnderCounters), "WinUpgrade");
-  view.FailRoot = kit::Screen(frame.Layer(UiLayer::UnderCounters), "FailUpgrade");
-  // All of the fail screen waits, and its revive countdown with it.
-  view.FailButtonsRoot = unlock.FailScreenWindow;
+
+  SceneObject& failScreen = *unlock.FailScreenWindow;
+  view.FailRoot = kit::Group(failScreen, "FailUpgrade", kOnFailPlace, Canvas::kSize);
+  view.FailRoot->SetLocalScale(kDetailOnFailScale);
+  // The buttons, and the revive countdown with them, wait under the banner.
+  view.FailButtonsRoot = failScreen.FindNamed(kFailScreenBody);
   unlock._characterSettings = view;
 
   // A level can still be won after the fail screen's offer, which leaves the counters hidden.

@@ -3,6 +3,7 @@
 #include "content/scenes/SceneFrame.h"
 #include "content/sounds/Sounds.h"
 #include "content/ui/Kit.h"
+#include "content/wardrobe/CharacterDetail.h"
 #include "content/wardrobe/WardrobeTemplates.h"
 #include "core/economy/MoneyController.h"
 #include "core/flow/SaveLoadManager.h"
@@ -74,7 +75,9 @@ void AddHatMenu(const SceneFrame& frame, CharacterSettings& view) {
   kit::PopIn(menu);
   view.HatMenus = menu;
   AddGrid(menu, list);
-  kit::CloseButton(menu, {440, 530}).Clicked.Wire(menu, &SceneObject::SetActive, false);
+  UiButton& close = kit::CloseButton(menu, {440, 530});
+  close.Clicked.Wire(menu, &SceneObject::SetActive, false);
+  close.touchPadding += kDetailSpareReach;
   open.Clicked.Wire(menu, [&menu] { menu.SetActive(!menu.ActiveSelf()); });
   // A hat that was only tried on comes off.
   menu.Add<OnDisableEvent>().OnDisableEvents.Wire(figures, &CharacterPreview::CreateHatsPreview);

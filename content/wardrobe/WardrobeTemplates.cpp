@@ -3,6 +3,7 @@
 #include "content/Catalog.h"
 #include "content/sounds/Sounds.h"
 #include "content/ui/Kit.h"
+#include "content/wardrobe/CharacterDetail.h"
 #include "loadout/characters/CharacterButton.h"
 #include "loadout/hats/PlayerPreviewButton.h"
 #include "loadout/hats/PlayerPreviewData.h"
@@ -48,7 +49,8 @@ void BuildPip(SceneObject& pip) {
 ObjectTemplate& CreateBadge(std::string name, std::string icon) {
   return CreateTemplate(std::move(name), [icon](SceneObject& badge) {
     MakeButton(badge, Vec2{theme::kTouchTarget},
-               {Color::Hex(0x5E3921), theme::kDarkLeather, BoxStyle::kRound, 8, theme::kGold});
+               {Color::Hex(0x5E3921), theme::kDarkLeather, BoxStyle::kRound, 8, theme::kGold})
+        .touchPadding = Vec2{kDetailSpareReach};
     // The skill window shows the picture at this native size.
     kit::Image(badge, "Picture", Sprite::Named(icon, Vec2{220}), {}, Vec2{98});
   });

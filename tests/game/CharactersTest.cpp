@@ -3,6 +3,7 @@
 #include "loadout/characters/CharacterSettings.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/text/Json.h"
+#include "platform/ui/Canvas.h"
 #include "tests/game/WardrobeTest.h"
 
 namespace {
@@ -16,6 +17,7 @@ constexpr int kCowgirl = 1, kSheriff = 2, kMarshal = 3;
 class CharactersTest : public WardrobeTest {
  protected:
   static bool PlayerWearsBody(int index) { return Figures()._cowboyPlayer.at(index)->Object().ActiveSelf(); }
+  static Area AreaOf(const SceneObject& element) { return element.Get<UiRect>().WorldArea(); }
 
   void DieInBattle() {
     bot.style = PlayStyle::Reckless;
@@ -157,13 +159,26 @@ TEST_F(CharactersTest, BadgesFollowTheCharacterAndOpenTheirSkill) {
   EXPECT_THAT(Sight::Texts(), IsSupersetOf({"x2", "Josie Calloway"}));
 }
 
-TEST_F(CharactersTest, ASecondFailOffersAnUpgradeAndAWinAfterItStillGoesOn) {
+TEST_F(CharactersTest, ASecondFailOffersAnUpgradeUnderTheFailBannerAndAWinAfterItStillGoesOn) {
   Preferences::SetInt("FailCheck", 14);
   Preferences::SetInt("DrifterHealth", 1);
   remoteSettings = "{}";
   LaunchWith(14, 50, 0);
   DieInBattle();
   Look("character-on-fail");
+  // The offer reads as part of the fail screen: its banner on top, the whole view beneath it.
+  const SceneObject* banner = Sight::Shown("FailScreen/Title/Banner");
+  ASSERT_TRUE(banner) << "the fail screen's banner is hidden";
+  EXPECT_THAT(Sight::Texts(), Contains("DEFEATED"));
+  const Area title = AreaOf(*banner);
+  EXPECT_GT(AreaOf(*Sight::Shown("CountersRoot/Bar")).min.y, title.max.y);
+  for (const std::string part : {"Banner", "Info", "Level", "Hats", "Stats", "Upgrade", "Continue"}) {
+    const SceneObject* shown = Sight::Shown("FailScreen/CharacterDetail/" + part);
+    ASSERT_TRUE(shown) << part;
+    EXPECT_LT(AreaOf(*shown).max.y, title.min.y) << part;
+    EXPECT_TRUE(Area::Around({}, Canvas::kSize).Contains(AreaOf(*shown))) << part;
+  }
+  EXPECT_FALSE(Sight::Pressable("FailScreen/Revive"));
   const int healthBefore = Characters().Character(0)._health;
   TapForVideo("CharacterDetail/Upgrade", VideoEnding::Paid);
   Tap("CharacterDetail/Continue");
