@@ -53,7 +53,7 @@ SceneObject& AddHealthBar(SceneObject& screen, EnemyController& boss, const std:
   SceneObject& bar = kit::Group(screen, "BossHealth", {30, 850}, kBarSize);
   AddHealthFillings(bar, *boss._health, kBarSize);
   kit::Icon(bar, "boss", {-kBarSize.x / 2 - 20, 8}, 130);
-  kit::Value(bar, "Name", {0, 62}, {600, 64}, kit::Light(), name);
+  kit::Value(bar, "Name", {0, 62}, {600, 64}, kit::Light().Name(), name);
   kit::PopIn(bar);
   bar.SetActive(false);
   boss.DeadEvent.Wire(bar, &SceneObject::SetActive, false);

@@ -22,7 +22,7 @@ constexpr float kBarY = -520;
 void AddOpponentName(SceneObject& screen, DualController& duel) {
   SceneObject& plate = kit::Panel(screen, "Opponent", {0, 960}, {700, 190}, kit::Surface::Leather).Object();
   duel._flagImage = kit::Image(plate, "Flag", nullptr, {-250, 0}, {130, 130});
-  duel._nickNameText = kit::Value(plate, "Name", {60, 32}, {480, 84}, kit::Light(theme::kLargeText));
+  duel._nickNameText = kit::Value(plate, "Name", {60, 32}, {480, 84}, kit::Light(theme::kLargeText).Name());
   duel.LevelNumberText = kit::Value(plate, "Level", {60, -44}, {480, 60}, kit::Light().In(theme::kGold));
   duel.NickNameRoot = plate;
 }

@@ -32,7 +32,7 @@ constexpr float kBattleY = -990;
 void AddTitle(SceneObject& screen, HouseController& house) {
   SceneObject& plate = kit::Panel(screen, "NamePlate", {40, 960}, {700, 120}, kit::Surface::Plate).Object();
   kit::Icon(plate, "tab-houses", {-300, 4}, 100);
-  house.HouseNameText = kit::Value(plate, "Name", {40, 2}, {560, 96}, kit::Light(64));
+  house.HouseNameText = kit::Value(plate, "Name", {40, 2}, {560, 96}, kit::Light(64).Name());
 
   SceneObject& bar = kit::Group(screen, "Repairs", {40, 850}, {700, 70});
   kit::Icon(bar, "hammer", {-300, 0}, 84);

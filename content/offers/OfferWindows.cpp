@@ -57,7 +57,7 @@ void BuildGunOffer(SceneObject& window) {
   AddGunStats(panel, GetInScene<WeaponPreview>(), {0, -15}, 740);
   kit::Label(prize, "offer.level", {-60, 20}, {160, 70}, kit::Light(54).Right());
   kit::Value(prize, "Level", {100, 22}, {130, 80}, kit::Light(66).In(kGold).Left());
-  kit::Value(prize, "Name", {0, 700}, {980, 100}, kit::Light(80));
+  kit::Value(prize, "Name", {0, 700}, {980, 100}, kit::Light(80).Name());
 
   // Under the title before the claim, and under the one after it, so that each goes with its own.
   const auto addOutcome = [](SceneObject& parent, std::string_view term, Vec2 place) {
@@ -97,7 +97,7 @@ void BuildCharacterUnlock(SceneObject& window) {
   });
   SceneObject& plate = kit::Panel(sheet, "NamePlate", {0, -238}, {740, 140}, kit::Surface::Leather).Object();
   kit::Icon(plate, "sheriff", {-295, 0}, 104);
-  kit::Value(plate, "Name", {50, 3}, {570, 100}, kit::Light(64));
+  kit::Value(plate, "Name", {50, 3}, {570, 100}, kit::Light(64).Name());
 }
 
 struct OfferTemplates {

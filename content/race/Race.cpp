@@ -59,7 +59,7 @@ void BuildRow(SceneObject& object) {
 
   row._badgeImage = kit::Box(object, "Badge", {-378, 0}, {100, 100}, {.color = theme::kGold});
   row._badgeText = kit::Value(row._badgeImage->Object(), "Rank", {0, 2}, {70, 64}, kit::Light(52));
-  row._nameText = kit::Value(object, "Name", {-40, 32}, {540, 52}, kit::Dark(46).Left());
+  row._nameText = kit::Value(object, "Name", {-40, 32}, {540, 52}, kit::Dark(46).Left().Name());
   row._levelsText = kit::Value(object, "Levels", {360, 0}, {150, 70}, kit::Dark(52));
 
   constexpr Vec2 kTrackAt{-40, -32};

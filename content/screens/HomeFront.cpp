@@ -54,7 +54,7 @@ SceneObject& AddWantedPoster(SceneObject& front, EnemyLevelManager& roster, cons
   kit::Box(poster, "Frame", {0, 46}, {400, 300}, backdrop);
   roster._targetImage = kit::Image(poster, "Target", nullptr, {0, 46}, {288, 288});
   roster._missionSprite = MostWanted(level);
-  roster._missionText = kit::Value(poster, "Mission", {0, -164}, {500, 108}, kit::Dark(44).Wrapped());
+  roster._missionText = kit::Value(poster, "Mission", {0, -164}, {500, 108}, kit::Dark(44).Wrapped().Name());
   roster._levelMissionText = level.mission;
   AddBounty(poster, roster);
   return poster;
@@ -110,7 +110,7 @@ void AddHomeFront(const SceneFrame& frame, const HomeLayout& home, const LevelDe
   windows.MenuButtons = home.tabs;
 
   frame.Manager<MenuController>().LevelName.push_back(
-      kit::Value(home.front, "LevelName", {0, 1008}, {380, 100}, kit::Light(76)));
+      kit::Value(home.front, "LevelName", {0, 1008}, {380, 100}, kit::Light(76).Name()));
   windows.StartGameWantedImage = AddWantedPoster(home.front, frame.Manager<EnemyLevelManager>(), level);
   frame.Manager<UnlockController>().StarGameWanted = windows.StartGameWantedImage;
   AddBattleButton(home.front, windows);

@@ -30,7 +30,8 @@ void BuildBossPortrait(SceneObject& root) {
   kit::Box(root, "Frame", {}, {116, 116}, frame);
   kit::Image(root, "Picture", nullptr, {0, 0}, {106, 106});
   kit::Icon(root, "cross", {}, 104).Object().SetActive(false);
-  kit::Value(root, "Name", {-152 * kPortraitUnit, -82 * kPortraitUnit}, {420, 44}, kit::Light(32).Right());
+  kit::Value(root, "Name", {-152 * kPortraitUnit, -82 * kPortraitUnit}, {420, 44},
+             kit::Light(32).Right().Name());
   for (SceneObject* part : root.Children()) part->SetLocalScale(kPortraitUnit);
 }
 

@@ -69,6 +69,7 @@ void AddStage(const SceneFrame& frame, CharacterSettings& view) {
 void AddHeading(CharacterSettings& view) {
   SceneObject& root = view.Object();
   view.CharacterNameText = kit::Banner(root, "", {0, 925}, 680);
+  view.CharacterNameText->isName = true;
   UiButton& back = kit::IconButton(root, "Back", "arrow-left", {-450, 925});
   back.Clicked.Wire(root, &SceneObject::SetActive, false);
   view._backArrow = back.Object();
@@ -89,9 +90,12 @@ void AddHeading(CharacterSettings& view) {
   view._onlyHomebase = badge;
 }
 
+// A long name takes two lines, which the room below the rule holds at full size.
 UiText& AddGunName(SceneObject& sheet, std::string_view icon, float x) {
-  kit::Icon(sheet, icon, {x - 170, -166}, 80);
-  return kit::Value(sheet, std::string{icon} + "Name", {x + 50, -166}, {330, 60}, kit::Dark(42).Left());
+  constexpr float kY = -162;
+  kit::Icon(sheet, icon, {x - 170, kY}, 80);
+  return kit::Value(sheet, std::string{icon} + "Name", {x + 55, kY}, {350, 104},
+                    kit::Dark(42).Left().Wrapped().Name());
 }
 
 void AddSheet(CharacterSettings& view) {
@@ -103,11 +107,11 @@ void AddSheet(CharacterSettings& view) {
     kit::Label(sheet, term, {-150, y}, {400, 70}, kit::Dark().Left());
     return AddStatLine(sheet, {260, y});
   };
-  std::tie(view._healthTextCurrent, view._healthTextNext) = addStat("heart", "characters.health", 96);
-  std::tie(view._AimSpeedCurrent, view._AimSpeedNext) = addStat("target", "characters.aim", 16);
-  std::tie(view._ReloadCurrent, view._ReloadNext) = addStat("reload", "characters.reload", -64);
+  std::tie(view._healthTextCurrent, view._healthTextNext) = addStat("heart", "characters.health", 104);
+  std::tie(view._AimSpeedCurrent, view._AimSpeedNext) = addStat("target", "characters.aim", 26);
+  std::tie(view._ReloadCurrent, view._ReloadNext) = addStat("reload", "characters.reload", -52);
 
-  kit::Box(sheet, "Rule", {0, -116}, {900, 4}, {.color = theme::kTimber.Shaded(1.5f)});
+  kit::Box(sheet, "Rule", {0, -100}, {900, 4}, {.color = theme::kTimber.Shaded(1.5f)});
   view.PistolName = AddGunName(sheet, "pistol", -240);
   view.RifleName = AddGunName(sheet, "rifle", 230);
 }

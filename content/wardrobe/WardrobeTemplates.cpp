@@ -29,7 +29,7 @@ void BuildCharacterButton(SceneObject& card) {
   button._button->pressedScale = 0.98f;
   kit::Box(card, "Ground", {-370, 4}, Vec2{216}, kPortraitGround);
   button._characterImage = kit::Image(card, "Portrait", nullptr, {-370, 4}, Vec2{204});
-  button._characterName = kit::Value(card, "Name", {40, 52}, {560, 90}, kit::Dark(64).Left());
+  button._characterName = kit::Value(card, "Name", {40, 52}, {560, 90}, kit::Dark(64).Left().Name());
   button._level = kit::Value(card, "Level", {-140, -44}, {200, 64}, kit::Dark().In(theme::kTimber).Left());
   for (int i = 0; i < kListPips; ++i) {
     button._levelIndexImages.push_back(kit::Box(card, "Pip", {4 + 68 * i, -46}, {60, 28}, kPipStyle));
@@ -77,7 +77,7 @@ void BuildInfoWindow(SceneObject& window) {
   AddClosableSheet(window, {940, 1380});
   kit::Box(window.Child(1), "Ground", kPortraitPlace, Vec2{412}, kPortraitGround);
   kit::Image(window, "Portrait", nullptr, kPortraitPlace, Vec2{400});
-  kit::Value(window, "Name", {0, 116}, {800, 110}, kit::Dark(80));
+  kit::Value(window, "Name", {0, 116}, {800, 110}, kit::Dark(80).Name());
   kit::Value(window, "Story", {0, -190}, {800, 470}, kit::Dark().Wrapped());
   kit::Row(window, "Skills", {0, -540}, {800, 150}, 22);
 }
@@ -116,7 +116,7 @@ void BuildHatButton(SceneObject& card, const Sounds& sounds) {
   SceneObject& stand = kit::Group(card, "Stand", {0, 18});
   stand.SetLocalScale(0.33f);
   button._sprite = kit::Icon(stand, "hat", {}, 384);
-  UiText& title = kit::Value(card, "Title", {0, 94}, {180, 36}, kit::Dark(27));
+  UiText& title = kit::Value(card, "Title", {0, 94}, {180, 36}, kit::Dark(27).Name());
   card.Add<StartEvent>().StartEvents.Wire(button, [&] { title.SetText(card.name = button.Data->_title); });
 
   button._buy = AddHatAction(card, "Buy", "", kit::Tone::Brown);

@@ -178,7 +178,7 @@ void AddShowcase(const SceneFrame& frame, SceneObject& top, WeaponPreview& previ
   kit::Icon(display, "glow", {}, 900).color = Color::Hex(0xFFE2A0, 0.75f);
   AddGunPicture(display, {});
   AddGunTurner(display, preview, {});
-  preview.TextName.push_back(kit::Value(display, "GunName", {0, 295}, {820, 100}, kit::Light(76)));
+  preview.TextName.push_back(kit::Value(display, "GunName", {0, 295}, {820, 100}, kit::Light(76).Name()));
 
   SceneObject& panel = kit::Panel(top, "Panel", {0, kPanelY}, {1030, 350}, kit::Surface::Leather).Object();
   AddGunStats(panel, preview, {-210, 0}, 530);

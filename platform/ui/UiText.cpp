@@ -35,6 +35,8 @@ bool UiText::FitsRect() const {
   return glm::all(glm::lessThanEqual(LayoutFor(room).extent, room + 1.f));
 }
 
+float UiText::ShownSize() const { return LayoutFor(Rect().Size()).size; }
+
 Area UiText::LinesArea() const {
   const Area area = Rect().LocalArea();
   const Vec2 extent = LayoutFor(area.Size()).extent;

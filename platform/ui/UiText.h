@@ -38,6 +38,8 @@ class UiText : public UiGraphic {
   Vec2 PreferredSize() const;
   // False when it spills out of its rectangle although shrunk as far as it may.
   bool FitsRect() const;
+  // The size its letters are set at in its rectangle, after any shrinking, in its own units.
+  float ShownSize() const;
   // Where its lines lie, in its own coordinates, as they are set in its rectangle.
   Area LinesArea() const;
 

@@ -1,9 +1,11 @@
+#include "content/ui/Theme.h"
 #include "content/wardrobe/Heroes.h"
 #include "levelflow/start/UiWindowManager.h"
 #include "loadout/characters/CharacterSettings.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/text/Json.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiText.h"
 #include "tests/game/WardrobeTest.h"
 
 namespace {
@@ -157,6 +159,37 @@ TEST_F(CharactersTest, BadgesFollowTheCharacterAndOpenTheirSkill) {
   Tap("Skills/ReloadSkill");
   Look("skill-reload");
   EXPECT_THAT(Sight::Texts(), IsSupersetOf({"x2", "Josie Calloway"}));
+}
+
+// The names are the longest of the table, so that the test follows it.
+TEST_F(CharactersTest, TheGunsInHandAreNamedWholeAndAtAReadableSize) {
+  const Json table = Json::Load("tables/weapons.json");
+  const auto longest = [&table](const char* kind) {
+    std::string name;
+    for (const Json& gun : table[kind].Items()) {
+      if (gun["name"].Text().size() > name.size()) name = gun["name"].Text();
+    }
+    return name;
+  };
+  SaveAtLevel(6);
+  for (const auto& [key, name] : {std::pair{"SelectedPistolIndex", longest("pistols")},
+                                  std::pair{"SelectedSniperIndex", longest("rifles")}}) {
+    Preferences::SetString(key, name);
+    Preferences::SetInt(name + " Unlock", 1);
+    Preferences::SetInt(name + " Selected", 1);
+  }
+  for (const char* starter : {"Default", "Riffle Default"})
+    Preferences::SetInt(std::string{starter} + " Selected", 0);
+  Launch();
+  OpenCharacter("Drifter");
+  Look("character-long-gun-names");
+
+  const auto& page = GetInScene<CharacterSettings>();
+  for (const auto& [label, name] :
+       {std::pair{page.PistolName, longest("pistols")}, std::pair{page.RifleName, longest("rifles")}}) {
+    EXPECT_EQ(label->Text(), name);
+    EXPECT_GE(label->ShownSize(), theme::kSmallText) << name;
+  }
 }
 
 TEST_F(CharactersTest, ASecondFailOffersAnUpgradeUnderTheFailBannerAndAWinAfterItStillGoesOn) {
