@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include "content/figures/Looks.h"
 #include "content/houses/HouseFile.h"
 #include "content/scenes/SceneFrame.h"
@@ -9,6 +13,7 @@
 #include "content/sounds/Sounds.h"
 #include "content/ui/Portraits.h"
 #include "content/ui/Rewards.h"
+#include "content/wardrobe/HatRack.h"
 #include "content/wardrobe/Heroes.h"
 #include "core/analytics/OstraAnalytics.h"
 #include "core/economy/MoneyController.h"
@@ -16,6 +21,7 @@
 #include "levelflow/timers/TimerDay.h"
 #include "levelflow/widgets/Timer.h"
 #include "loadout/characters/CharacterManager.h"
+#include "loadout/hats/PlayerPreviewData.h"
 #include "meta/houses/HouseController.h"
 #include "platform/ui/Layouts.h"
 #include "toolkit/events/StepRelays.h"
@@ -141,9 +147,34 @@ TimerDay& AddBattleStage(const SceneFrame& frame, SceneObject& stage, HouseContr
   return cooldown;
 }
 
-Ref<Sprite> PrizePicture(const SceneFrame& frame, const HouseDescription& description) {
-  if (!description.character) return Sprite::Named("star");
-  return PortraitOf(frame.catalog.Get<Heroes>().looks.at(*description.character));
+// The hero to be won wears the hat that the player has on, as every hero's portrait does.
+class PrizeInWornHat : public Component {
+ public:
+  Ref<UiImage> picture;
+  Look look{};
+  const HatRack* rack = nullptr;
+
+ private:
+  void OnStart() override { OnLateFrame(); }
+
+  void OnLateFrame() override {
+    const std::vector<Ref<PlayerPreviewData>>& hats = rack->hats;
+    const auto worn = std::ranges::find_if(hats, [](const auto& hat) { return hat->_selected; });
+    const int index = worn == hats.end() ? -1 : static_cast<int>(worn - hats.begin());
+    if (std::exchange(_drawnIndex, index) == index) return;
+    picture->sprite = PortraitOf(look, index < 0 ? std::nullopt : std::optional{rack->models.at(index)});
+  }
+
+  int _drawnIndex = -2;  // none drawn yet
+};
+
+void AddPrizePicture(const SceneFrame& frame, SceneObject& picture, const HouseDescription& description) {
+  UiImage& image = kit::Image(picture, "Image", Sprite::Named("star"), {}, {250, 250});
+  if (!description.character) return;
+  auto& dressed = picture.Add<PrizeInWornHat>();
+  dressed.picture = image;
+  dressed.look = frame.catalog.Get<Heroes>().looks.at(*description.character);
+  dressed.rack = &frame.catalog.Get<HatRack>();
 }
 
 // Once every battle is won.
@@ -157,7 +188,7 @@ void AddPrizeStage(const SceneFrame& frame, SceneObject& stage, HouseController&
   SceneObject& prize = kit::Panel(done, "Prize", {0, -880}, {760, 420}, kit::Surface::Parchment).Object();
   SceneObject& picture = kit::Group(prize, "Picture", {-200, 10}, {300, 300});
   kit::Rays(picture, {}, 330);
-  kit::Image(picture, "Image", PrizePicture(frame, description), {}, {250, 250});
+  AddPrizePicture(frame, picture, description);
   if (!description.character) {
     kit::Value(picture, "Amount", {0, -120}, {260, 80}, kit::Light(64).In(kGold),
                "+" + std::to_string(description.stars));

@@ -1,5 +1,6 @@
 #include "content/map/HousesMap.h"
 
+#include "content/houses/HouseFile.h"
 #include "content/scenes/SceneFrame.h"
 #include "content/sounds/Sounds.h"
 #include "content/ui/Kit.h"
@@ -35,80 +36,129 @@ constexpr int kLevelsInChapter = 24;
 // The chapters after the last are all shown at the last pin.
 constexpr int kChapterPins = 9;
 
-// Within a region, from its middle, downwards: the road, which runs straight through the chapters' pins;
-// a chapter's progress and name; the house, its keys and its name. Above the road lie hills, and the window
-// with the next boss. So the road crosses no text, and no text covers another.
+// Within a region, from the top: the sky and the mesas, down to the horizon; the road, which runs straight
+// through the chapters' pins, whose heads stand up into the land beyond it and leave room above them for the
+// window with the next boss; then, below the road, the current chapter's plaque with its name and progress,
+// the house with its keys, and the house's name. So the road crosses no text, and no text covers another.
+constexpr float kInset = 4;  // between neighbouring regions
+constexpr float kHorizonY = 70;
+constexpr float kRoadY = 36;
+constexpr float kRoadWidth = 72;
+constexpr float kRutsWidth = 30;  // the controller's line, which marks the way travelled
 constexpr Vec2 kPinSize{150, 150};
-constexpr float kIconSize = 110;
-constexpr float kChapterBarY = -62;
-constexpr float kChapterNameY = -104;
-constexpr float kHouseY = -218;
-constexpr float kHouseBarY = 68;  // from the house, towards the road
-constexpr float kHouseNameY = -325;
-constexpr float kNameWidth = 300;
+constexpr float kPinIcon = 116;
+constexpr float kPinIconY = 26;  // its point on the road, its head clear of the window above
+constexpr float kPlaqueY = -92;  // from the chapter's pin
+constexpr float kPlaqueHeight = 100;
+constexpr float kPlaqueLeastWidth = 240;
+constexpr float kHouseY = -172;
+constexpr float kHouseIcon = 130;
+constexpr float kHouseBarY = -56;  // from the house, across its foot
+constexpr float kHouseNameY = -305;
+constexpr float kNameWidth = 260;
 constexpr float kNameText = 40;
-constexpr Vec2 kNamePadding{28, 12};
-constexpr float kRoadWidth = 14;
-constexpr float kTrailWidth = 44;
+// Around a name, inside its plate's border; a card's plate also has a lip along its bottom.
+constexpr Vec2 kNamePadding{16, 10};
+constexpr float kCardLip = 8;
+constexpr float kNameLines = 1.1f;  // ems from line to line, which keeps two lines together
 
+constexpr Color kSky = Color::Hex(0x7FC1DD);
+constexpr Color kHorizon = Color::Hex(0xF6D9A8);
 constexpr Color kLand = Color::Hex(0xE3B778);
 constexpr Color kDryLand = Color::Hex(0xD9A866);
 constexpr Color kCactus = Color::Hex(0x5E8C4A);
-constexpr Color kRock = Color::Hex(0xB5593A);
-constexpr Color kTrail = Color::Hex(0xC99A5B);
-constexpr Color kFog = Color::Hex(0x2E1A0F, 0.86f);
+constexpr Color kShadow = Color::Hex(0x5A3A20, 0.28f);
+// A closed region lies under a veil of dust, through which the player makes out what lies ahead.
+constexpr Color kDust = Color::Hex(0xEBD7AF, 0.8f);
+constexpr Color kDeepDust = Color::Hex(0xD8BE8E, 0.9f);
 
 Vec2 RegionCentre(int region) { return {(region + 0.5f) * kRegionSize.x - kSheetSize.x / 2, 0}; }
 
-// A plate as large as the name wants, two lines at most.
-SceneObject& AddName(SceneObject& parent, std::string name, Vec2 place, const std::string& text,
-                     kit::Surface surface, kit::Lettering lettering) {
-  UiImage& plate = kit::Panel(parent, std::move(name), place, {kNameWidth, 2 * kNameText}, surface);
-  UiText& label = kit::Value(plate.Object(), "Name", {}, {kNameWidth, 3 * kNameText}, lettering, text);
+// A name that sets its plate's size: as wide as it wants, two lines at most, with room all round.
+UiText& AddPlateText(UiImage& plate, const std::string& text, kit::Lettering lettering, float lip) {
+  UiText& label =
+      kit::Value(plate.Object(), "Name", {0, lip / 2}, {kNameWidth, 3 * kNameText}, lettering.Name(), text);
   label.format.smallestScale = 1;
-  const Vec2 room = label.PreferredSize();
-  label.Rect().SetSize(room + 2.f);
-  plate.Rect().SetSize(room + kNamePadding);
-  return plate.Object();
+  label.format.lineSpacing = kNameLines;
+  const Vec2 room = label.PreferredSize() + 2.f;
+  label.Rect().SetSize(room);
+  const float border = plate.sprite->Style()->border;
+  plate.Rect().SetSize(room + 2.f * (kNamePadding + border) + Vec2{0, lip});
+  return label;
 }
 
-HouseMapsButton& AddPin(SceneObject& sheet, std::string name, Vec2 place, std::string_view icon) {
+// A bare picture that fills the size given, for scenery made to measure.
+UiImage& AddScenery(SceneObject& parent, std::string_view icon, Vec2 place, Vec2 size) {
+  UiImage& image = kit::Image(parent, std::string{icon}, Sprite::Named(icon), place, size);
+  image.keepsAspect = false;
+  return image;
+}
+
+HouseMapsButton& AddPin(SceneObject& sheet, std::string name, Vec2 place) {
   SceneObject& object = kit::Group(sheet, std::move(name), place, kPinSize);
-  auto& pin = object.Add<HouseMapsButton>();
-  SceneObject& here = kit::Group(object, "Here");
-  UiImage& ring = kit::Icon(here, "ring", {0, -8}, 180);
+  return object.Add<HouseMapsButton>();
+}
+
+void AddPinButton(HouseMapsButton& pin) {
+  pin._LockImage = kit::Group(pin.Object(), "Mark", {0, kPinIconY + 8}, {56, 56}).Add<UiImage>();
+  pin._LockImage->color = kTransparent;
+  pin._HouseAllButton = kit::BareButton(pin.Object(), "Button", {}, kPinSize);
+}
+
+// The current chapter: light behind the pin's head, and a ring on the road that pulses round its point.
+void AddHere(HouseMapsButton& pin) {
+  SceneObject& here = kit::Group(pin.Object(), "Here");
+  kit::Icon(here, "glow", {0, kPinIconY + 20}, 230).color = kGold.WithAlpha(0.85f);
+  UiImage& ring = AddScenery(here, "ring", {0, kPinIconY - 0.44f * kPinIcon}, {150, 42});
   ring.color = kGold;
   kit::Pulse(ring.Object(), 0.15f);
   here.SetActive(false);
   pin._ParticleCurrentLocation = here;
-  pin._LocationIcon = kit::Icon(object, icon, {0, 10}, kIconSize);
-  pin._LockImage = kit::Group(object, "Mark", {0, 10}, {56, 56}).Add<UiImage>();
-  pin._LockImage->color = kTransparent;
-  pin._HouseAllButton = kit::BareButton(object, "Button", {}, kPinSize);
-  return pin;
 }
 
-void AddBar(HouseMapsButton& pin, float y) {
-  SceneObject& bar =
-      kit::Box(pin.Object(), "Bar", {0, y}, {124, 24}, kit::StyleOf(kit::Surface::Inset)).Object();
+// A leather plaque with the chapter's name over the bar of its levels; only the current chapter shows it.
+void AddPlaque(HouseMapsButton& pin, const std::string& title) {
+  UiImage& plaque = kit::Panel(pin.Object(), "Title", {0, kPlaqueY}, {kPlaqueLeastWidth, kPlaqueHeight},
+                               kit::Surface::Leather);
+  plaque.touchTarget = false;
+  UiText& name =
+      kit::Value(plaque.Object(), "Name", {0, 14}, {kNameWidth, 50}, kit::Light(kNameText).Name(), title);
+  name.format.smallestScale = 1;
+  name.Rect().SetSize(name.PreferredSize() + 2.f);
+  plaque.Rect().SetSize({std::max(kPlaqueLeastWidth, name.Rect().Size().x + 64), kPlaqueHeight});
+  SceneObject& bar = kit::Group(plaque.Object(), "Bar", {0, -28}, {190, 20});
   pin.BarBackground = bar;
-  pin._KeyBar = kit::Bar(bar, "Fill", {}, {118, 18}, kGold);
+  pin._KeyBar = kit::Bar(bar, "Track", {}, {190, 20}, kGold);
+  pin._TextParent = plaque.Object();
+  pin._HouseName = name;
 }
 
-// Only the current chapter shows its name.
 HouseMapsButton& AddChapterPin(SceneObject& sheet, int chapter, Vec2 place) {
-  HouseMapsButton& pin = AddPin(sheet, "Chapter" + std::to_string(chapter + 1), place, "pin");
-  AddBar(pin, kChapterBarY);
-  const std::string title = Translations::Of("map.chapter") + " " + ToText(chapter + 1);
-  pin._TextParent =
-      AddName(pin.Object(), "Title", {0, kChapterNameY}, title, kit::Surface::Leather, kit::Light(kNameText));
-  pin._HouseName = pin._TextParent->Child(0).Get<UiText>();
+  HouseMapsButton& pin = AddPin(sheet, "Chapter" + std::to_string(chapter + 1), place);
+  AddHere(pin);
+  pin._LocationIcon = kit::Icon(pin.Object(), "pin", {0, kPinIconY}, kPinIcon);
+  AddPinButton(pin);
+  AddPlaque(pin, Translations::Of("map.chapter") + " " + ToText(chapter + 1));
   return pin;
 }
 
+// Standing on its own patch of ground; its bar counts the keys put in.
 HouseMapsButton& AddHousePin(SceneObject& sheet, HouseButton& card, int region) {
-  HouseMapsButton& pin = AddPin(sheet, card.HouseName, RegionCentre(region) + Vec2{0, kHouseY}, "tab-houses");
-  AddBar(pin, kHouseBarY);
+  HouseMapsButton& pin = AddPin(sheet, card.HouseName, RegionCentre(region) + Vec2{0, kHouseY});
+  kit::Box(pin.Object(), "Ground", {0, -kHouseIcon / 2 + 6}, {160, 30},
+           {.color = kShadow, .radius = BoxStyle::kRound});
+  SceneObject& here = kit::Group(pin.Object(), "Here");
+  here.SetActive(false);
+  pin._ParticleCurrentLocation = here;
+  pin._LocationIcon = kit::Icon(pin.Object(), "tab-houses", {}, kHouseIcon);
+  pin._LockImage = kit::Group(pin.Object(), "Mark", {0, 8}, {56, 56}).Add<UiImage>();
+  pin._LockImage->color = kTransparent;
+  pin._HouseAllButton = kit::BareButton(pin.Object(), "Button", {}, Vec2{kHouseIcon + 16});
+  SceneObject& bar = kit::Box(pin.Object(), "Bar", {0, kHouseBarY}, {132, 28},
+                              {.color = kLeather, .radius = BoxStyle::kRound})
+                         .Object();
+  pin.BarBackground = bar;
+  pin._KeyBar = kit::Bar(bar, "Fill", {}, {124, 20}, kGold);
   pin._HouseButton = card;
   return pin;
 }
@@ -117,68 +167,108 @@ HouseMapsButton& AddHousePin(SceneObject& sheet, HouseButton& card, int region) 
 void AddHouseName(SceneObject& names, HouseMapsButton& pin, int region) {
   const std::string& name = pin._HouseButton->HouseName;
   const Vec2 place = RegionCentre(region) + Vec2{0, kHouseNameY};
-  pin._TextParent = AddName(names, name, place, name, kit::Surface::Card, kit::Dark(kNameText).Wrapped());
-  pin._HouseName = pin._TextParent->Child(0).Get<UiText>();
+  UiImage& plate = kit::Panel(names, name, place, {kNameWidth, 2 * kNameText}, kit::Surface::Card);
+  pin._HouseName = AddPlateText(plate, name, kit::Dark(kNameText).Wrapped(), kCardLip);
+  pin._TextParent = plate.Object();
 }
 
-// Flat-topped hills, the farther paler, each a body with a sunlit top; three ranges, which neighbours also
-// show mirrored.
-void AddHills(SceneObject& land, Vec2 centre, int region) {
-  struct Hill {
-    Vec2 place, size;
-    float haze;
-  };
-  static constexpr Hill kRanges[3][3] = {
-      {{{-60, 250}, {200, 150}, 0.35f}, {{85, 205}, {150, 100}, 0}, {{-120, 175}, {90, 60}, 0}},
-      {{{40, 270}, {240, 110}, 0.4f}, {{-95, 215}, {120, 120}, 0}, {{110, 170}, {80, 50}, 0}},
-      {{{-20, 235}, {150, 180}, 0.3f}, {{-120, 185}, {80, 70}, 0.15f}, {{100, 190}, {130, 80}, 0}},
-  };
-  const float mirror = region % 2 == 0 ? 1.f : -1.f;
-  for (const auto& [place, size, haze] : kRanges[region % 3]) {
-    const Color rock{kRock.r + (kLand.r - kRock.r) * haze, kRock.g + (kLand.g - kRock.g) * haze,
-                     kRock.b + (kLand.b - kRock.b) * haze, 1};
-    const Vec2 at = centre + Vec2{place.x * mirror, place.y};
-    kit::Box(land, "Hill", at, size, {rock, rock.Shaded(0.85f), 14, 0, rock});
-    kit::Box(land, "HillTop", at + Vec2{0, size.y / 2 - 12}, {size.x, 24},
-             {rock.Shaded(1.15f), rock, 12, 0, rock});
+// What stands about in a region, by the land its house is defended in: a few props beside the road and the
+// house, clear of the names.
+struct Prop {
+  std::string_view icon;
+  Vec2 place;
+  float size;
+  Color tint = kWhite;
+};
+
+struct Land {
+  std::string_view mesas;
+  std::vector<Prop> props;
+};
+
+Land LandOf(std::string_view setting) {
+  const Prop tuft{"map-tuft", {130, -48}, 80};
+  const Prop fence{"map-fence", {-122, -40}, 110};
+  const Prop rocks{"map-rocks", {128, -190}, 90};
+  const Prop cactus{"cactus", {-128, -178}, 76, kCactus};
+  const Prop farCactus{"cactus", {150, -352}, 54, kCactus.WithAlpha(0.9f)};
+  const Prop barrel{"barrel", {-130, -196}, 58};
+  const Prop skull{"skull", {-148, -352}, 44, Color::Hex(0xF4E3BF)};
+  const Prop horseshoe{"horseshoe", {-148, -352}, 44, kTimber.WithAlpha(0.75f)};
+  if (setting == "railway")
+    return {"map-mesas-c", {tuft, {"train", {-95, kHorizonY + 36}, 96}, barrel, farCactus}};
+  if (setting == "town") return {"map-mesas-a", {fence, tuft, barrel, {"barrel", {150, -350}, 48}}};
+  if (setting == "highlands")
+    return {"map-mesas-c", {{"map-tuft", {-128, -44}, 80}, tuft, rocks, {"map-tuft", {-140, -196}, 70}}};
+  if (setting == "desert")
+    return {"map-mesas-b", {{"cactus", {-128, -46}, 70, kCactus}, rocks, skull, farCactus}};
+  if (setting == "fort") return {"map-mesas-a", {fence, {"map-fence", {128, -44}, 110}, barrel, farCactus}};
+  if (setting == "canyon") return {"map-mesas-b", {{"map-rocks", {-124, -44}, 90}, rocks, cactus, farCactus}};
+  if (setting == "mine") return {"map-mesas-b", {tuft, barrel, rocks, {"map-rocks", {-140, -350}, 70}}};
+  if (setting == "start") return {"map-mesas-c", {{"map-fence", {-122, -44}, 110}, tuft, cactus, horseshoe}};
+  if (setting == "beyond") return {"map-mesas-c", {{"cactus", {-128, -46}, 70, kCactus}, rocks, farCactus}};
+  return {"map-mesas-a", {fence, tuft, cactus, horseshoe}};  // ranch country
+}
+
+std::string SettingOf(const std::string& house) {
+  for (const HouseDescription& description : Houses()) {
+    if (description.name == house) return description.level.setting;
   }
+  return "ranch";
 }
 
-void AddRegion(SceneObject& land, MapController& map, int region, int opensAfter) {
+void AddRegion(SceneObject& land, MapController& map, int region, int opensAfter, std::string_view setting) {
   const Vec2 centre = RegionCentre(region);
-  kit::Box(land, "Land" + std::to_string(region), centre, kRegionSize - 8.f,
-           {region % 2 == 0 ? kLand : kDryLand, kLand.Shaded(0.9f), 24, 3, kTimber.Shaded(1.2f)});
-  AddHills(land, centre, region);
-  // Beside the pins, clear of every name.
-  kit::Icon(land, "cactus", centre + Vec2{-120, 80}, 64).color = kCactus;
-  kit::Icon(land, "cactus", centre + Vec2{125, -200}, 56).color = kCactus.WithAlpha(0.85f);
-  if (region % 3 == 0)
-    kit::Icon(land, "horseshoe", centre + Vec2{-125, -170}, 44).color = kTimber.WithAlpha(0.6f);
+  const Vec2 size = kRegionSize - kInset;
+  kit::Box(land, "Land" + std::to_string(region), centre, size,
+           {kLand.Shaded(1.04f), kDryLand, 24, 3, kTimber.Shaded(1.2f)});
+  const float skyHeight = size.y / 2 - kHorizonY - 3;
+  kit::Box(land, "Sky", centre + Vec2{0, kHorizonY + skyHeight / 2}, {size.x - 6, skyHeight},
+           {kSky, kHorizon, 21});
+  if (region % 4 == 1) {
+    kit::Icon(land, "glow", centre + Vec2{95, 300}, 150).color = Color::Hex(0xFFF1BE, 0.8f);
+    kit::Box(land, "Sun", centre + Vec2{95, 300}, {56, 56},
+             {.color = Color::Hex(0xFFF1BE), .radius = BoxStyle::kRound});
+  }
+  AddScenery(land, "map-ground", centre + Vec2{0, kRoadY - kRoadWidth / 2 - 160}, {size.x - 6, 320});
+  if (region % 3 != 1)
+    AddScenery(land, "map-clouds", centre + Vec2{0, 320 - 30.f * (region % 2)}, {size.x - 40, 80});
+  const Land country = LandOf(setting);
+  AddScenery(land, country.mesas, centre + Vec2{0, kHorizonY + 118}, {size.x - 6, 240});
+  AddScenery(land, "map-road", centre + Vec2{0, kRoadY}, {kRegionSize.x, kRoadWidth});
+  for (const Prop& prop : country.props)
+    kit::Icon(land, prop.icon, centre + prop.place, prop.size).color = prop.tint;
   map.RegionLocksIndex.push_back(opensAfter);
 }
 
-// In the hills; the house's name lies over the cover, down below.
+// A lock over the mesas, and the level after which the region opens; the house's name lies over the cover,
+// down below.
 void AddRegionLock(SceneObject& covers, MapController& map, int region) {
-  UiImage& fog = kit::Box(covers, "Region" + std::to_string(region), RegionCentre(region), kRegionSize - 8.f,
-                          {kFog, kFog, 24, 0, kFog});
-  fog.touchTarget = true;  // nothing of a closed region can be reached
-  kit::Icon(fog.Object(), "lock", {0, 190}, 96);
-  kit::Value(fog.Object(), "Opens", {0, 100}, {240, 60}, kit::Light(kNameText + 4),
-             Translations::Of("map.level") + " " + ToText(map.RegionLocksIndex[region] + 1));
-  map.RegionLocks.push_back(fog.Object());
+  UiImage& cover = kit::Box(covers, "Region" + std::to_string(region), RegionCentre(region),
+                            kRegionSize - kInset, {kDust, kDeepDust, 24, 0, kDust});
+  cover.touchTarget = true;  // nothing of a closed region can be reached
+  SceneObject& seal =
+      kit::Box(cover.Object(), "Seal", {0, 230}, {132, 132}, {kTimber, kLeather, BoxStyle::kRound, 6, kGold})
+          .Object();
+  kit::Icon(seal, "lock", {0, 4}, 88);
+  UiImage& plate =
+      kit::Box(cover.Object(), "Opens", {0, 126}, {200, 70}, kit::StyleOf(kit::Surface::Leather));
+  AddPlateText(plate, Translations::Of("map.level") + " " + ToText(map.RegionLocksIndex[region] + 1),
+               kit::Light(kNameText + 4), 0);
+  map.RegionLocks.push_back(cover.Object());
 }
 
-// Child 1 is its title, child 3 the portrait and child 4 the name. It stands above the pin, over the hills
-// and clear of the houses and of the chapter's own name; the controller lays it on the map itself, whose zoom
-// it undoes.
+// Child 1 is its title, child 3 the portrait and child 4 the name. It stands above the pin's head, over the
+// mesas and clear of the houses and of the chapter's own plaque; the controller lays it on the map itself,
+// whose zoom it undoes.
 void BuildTargetWindow(SceneObject& window) {
   const auto at = [](float x, float y) { return Vec2{x, y} / kMapZoom; };
   window.Add<UiRect>(Vec2{10});
-  kit::Panel(window, "Sheet", at(0, 225), at(440, 300), kit::Surface::Parchment);
-  kit::Label(window, "map.nextTarget", at(0, 330), at(390, 52), kit::Dark(kSmallText / kMapZoom).In(kRed));
-  kit::Rays(window, at(0, 225), 200 / kMapZoom);
-  kit::Image(window, "Boss", nullptr, at(0, 225), at(120, 120));
-  kit::Value(window, "BossName", at(0, 128), at(390, 52), kit::Dark(40 / kMapZoom));
+  kit::Panel(window, "Sheet", at(0, 212), at(460, 252), kit::Surface::Parchment);
+  kit::Label(window, "map.nextTarget", at(0, 298), at(400, 46), kit::Dark(kSmallText / kMapZoom).In(kRed));
+  kit::Rays(window, at(0, 220), 170 / kMapZoom);
+  kit::Image(window, "Boss", nullptr, at(0, 220), at(100, 100));
+  kit::Value(window, "BossName", at(0, 144), at(400, 46), kit::Dark(40 / kMapZoom).Name());
   kit::PopIn(window);
 }
 
@@ -218,10 +308,10 @@ int RegionOfChapter(const std::vector<int>& openings, int chapter) {
 }
 
 void AddChapters(SceneObject& sheet, MapController& map, const std::vector<int>& openings) {
-  // The worn trail, which runs on beyond the map's ends; the controller draws the way travelled along it.
-  kit::Box(sheet, "Trail", {}, {kSheetSize.x, kTrailWidth}, {kTrail, kTrail, 0, 3, kTrail.Shaded(0.85f)});
+  // Wheel ruts along the dusty road, in which the controller marks the way travelled.
   auto& road = kit::Group(sheet, "Path", {}, kSheetSize).Add<UILineRenderer>();
-  road.thickness = kRoadWidth;
+  road.thickness = kRutsWidth;
+  road.lineSprite = Sprite::Named("map-ruts");
   map._uiLineRenderer = road;
   int lastRegion = -1, sharing = 0;
   for (int chapter = 0; chapter < kChapterPins; ++chapter) {
@@ -229,7 +319,7 @@ void AddChapters(SceneObject& sheet, MapController& map, const std::vector<int>&
     // Settings that open the regions slowly put more than one chapter in a region: side by side on the road.
     sharing = region == lastRegion ? sharing + 1 : 0;
     lastRegion = region;
-    const Vec2 place = RegionCentre(region) + Vec2{sharing * kPinSize.x * 0.75f, 0};
+    const Vec2 place = RegionCentre(region) + Vec2{sharing * kPinSize.x * 0.75f, kRoadY};
     map.ChapterPoints.push_back(AddChapterPin(sheet, chapter, place).Object().Get<UiRect>());
   }
 }
@@ -253,7 +343,13 @@ void AddHousesMap(const SceneFrame& frame, SceneObject& page, const std::vector<
   kit::Box(sheet, "Ground", {}, kSheetSize, {kDryLand, kDryLand, 0, 0, kDryLand}).touchTarget = true;
   const int houses = std::min(CountOf(cards), kMapRegions - 2);
   const std::vector<int> openings = RegionOpenings(houses);
-  for (int region = 0; region < kMapRegions; ++region) AddRegion(sheet, map, region, openings[region]);
+  for (int region = 0; region < kMapRegions; ++region) {
+    const bool housed = region >= 1 && region <= houses;
+    const std::string setting = housed        ? SettingOf(cards[region - 1]->HouseName)
+                                : region == 0 ? "ranch"
+                                              : "beyond";
+    AddRegion(sheet, map, region, openings[region], setting);
+  }
 
   AddChapters(sheet, map, openings);
   for (int house = 0; house < houses; ++house) {

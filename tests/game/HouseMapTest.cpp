@@ -7,6 +7,7 @@
 #include "meta/map/HouseButton.h"
 #include "meta/map/MapController.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
 #include "tests/game/GameTest.h"
@@ -21,9 +22,13 @@ void CollectDrawn(const SceneObject& object, std::vector<const SceneObject*>& dr
   for (int i = 0; i < object.ChildCount(); ++i) CollectDrawn(object.Child(i), drawn);
 }
 
+// Between a name's lines and the edge of its plate, and between a plate and the edge of the map.
+constexpr float kNameRoom = 10;
+constexpr float kPlateRoom = 16;
+
 // What a player would find wrong with the texts of the map as it rests: a text shrunk to fit or smaller than
 // reads well, one cut by the map's edge, crossed by the road, dimmed by a closed region's cover or lying on
-// another text.
+// another text, and a name crammed into its plate or a plate pressed against the map's edge.
 std::vector<std::string> MapTextFaults() {
   const SceneObject& map = *Sight::Shown("HousesPage/Map");
   const Area view = map.Get<UiRect>().WorldArea();
@@ -64,6 +69,13 @@ std::vector<std::string> MapTextFaults() {
     for (const Drawn& cover : covers) {
       if (order(cover) > order(drawnText) && cover.area.Overlaps(drawnText.area))
         fault(drawnText, "lies under a closed region's cover");
+    }
+    if (const UiImage* plate = drawnText.object->Parent()->Find<UiImage>()) {
+      const Area around = plate->Rect().WorldArea();
+      const Vec2 room = glm::min(drawnText.area.min - around.min, around.max - drawnText.area.max);
+      if (std::min(room.x, room.y) < kNameRoom) fault(drawnText, "is crammed into its plate");
+      if (view.Overlaps(around) && !view.Contains(around.Grown(Vec2{kPlateRoom})))
+        fault(drawnText, "has its plate against the map's edge");
     }
     for (size_t j = i + 1; j < texts.size(); ++j) {
       if (texts[j].area.Overlaps(drawnText.area))

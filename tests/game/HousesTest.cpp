@@ -1,6 +1,11 @@
 #include "battle/player/PlayerController.h"
 #include "battle/roster/WaveSpawner.h"
+#include "content/Catalog.h"
+#include "content/figures/Figure.h"
 #include "content/houses/HouseFile.h"
+#include "content/ui/Portraits.h"
+#include "content/wardrobe/HatRack.h"
+#include "content/wardrobe/Heroes.h"
 #include "core/economy/MoneyController.h"
 #include "core/flow/MenuController.h"
 #include "loadout/characters/CharacterManager.h"
@@ -11,6 +16,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/services/AdService.h"
 #include "platform/services/ServiceLog.h"
+#include "platform/ui/UiImage.h"
 #include "tests/game/GameTest.h"
 
 namespace {
@@ -222,6 +228,7 @@ TEST_F(Houses, EveryHouseIsInViewAndCanBeDefendedInItsLastBattle) {
 }
 
 // A house whose five battles are won, by the prize it gives.
+constexpr int kWornHat = 4;
 class HousePrize : public Houses, public testing::WithParamInterface<int> {};
 
 TEST_P(HousePrize, IsTakenOnceAfterTheLastBattle) {
@@ -229,9 +236,17 @@ TEST_P(HousePrize, IsTakenOnceAfterTheLastBattle) {
   SaveAtLevel(kLevel);
   SaveRepaired(house);
   Preferences::SetInt(HouseKeys::BattlesWon(house.name), 5);
+  Preferences::SetInt("Hat", kWornHat);
   Launch();
   Enter(house);
   EXPECT_EQ(Sight::Pressable("Battles/Defend"), nullptr);
+  if (house.character) {
+    // In the hat that the player has on, as on every other portrait of the heroes.
+    const Look look = Service<Catalog>().Get<Heroes>().looks.at(*house.character);
+    const Hat worn = Service<Catalog>().Get<HatRack>().models.at(kWornHat);
+    ASSERT_NE(worn, UsualHat(look));
+    EXPECT_EQ(Sight::Shown("Prize/Picture/Image")->Get<UiImage>().sprite, PortraitOf(look, worn));
+  }
   Snapshot(house.code + "-prize");
   Tap("Prize/Take");
   if (house.character) {
