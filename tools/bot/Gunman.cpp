@@ -1,6 +1,7 @@
 #include "tools/bot/Gunman.h"
 
 #include "battle/cover/PlayerTrigger.h"
+#include "battle/enemy/EnemyController.h"
 #include "battle/hits/HeadShot.h"
 #include "battle/player/DeadEyeController.h"
 #include "battle/player/PlayerController.h"
@@ -16,10 +17,16 @@
 
 namespace {
 
-// A person's pace.
+// A person's pace: a quick swing of the view from cover, then the finer work in the aim view.
 constexpr float kReactionSeconds = 0.35f;
+constexpr float kMostUnitsAFrameInCover = 60;
+constexpr int kMostFramesInCover = 30;
 constexpr float kMostUnitsAFrame = 35;
 constexpr int kMostAimingFrames = 90;
+// How near the sights must come to the point aimed at, and how long they rest there on something in front of
+// the man before he is taken to be hidden.
+constexpr float kSettledDegrees = 0.3f;
+constexpr int kFramesToSeeHimHidden = 20;
 // Degrees down to the ground before him, and up to the sky over everybody's heads.
 constexpr float kGroundPitch = 13;
 constexpr float kSkyPitch = 13;
@@ -52,6 +59,23 @@ bool WithinLookLimits(const PlayerTrigger& cover, Vec3 direction) {
   const float yaw = DeltaAngle(0, turn.y);
   return pitch >= cover._pitchMinZoom && pitch <= cover._pitchMaxZoom && yaw >= cover._yawMinZoom &&
          yaw <= cover._yawMaxZoom;
+}
+
+// A point on the screen at which a press reaches the world rather than the interface, so that a drag from it
+// turns the view.
+std::optional<Vec2> OpenGround() {
+  const auto& interface = Service<Interface>();
+  for (const Vec2& share : {Vec2{0.5f, 0.62f}, Vec2{0.3f, 0.7f}, Vec2{0.7f, 0.7f}, Vec2{0.5f, 0.45f}}) {
+    const Vec2 point = interface.ScreenSize() * share;
+    if (!interface.IsOver(point)) return point;
+  }
+  return std::nullopt;
+}
+
+// Whether both are parts of the same enemy.
+bool OfOneMan(const Collider* one, const Collider* other) {
+  const auto* man = one ? one->Object().FindInParents<EnemyController>() : nullptr;
+  return man && man == other->Object().FindInParents<EnemyController>();
 }
 
 bool InSight(const PlayerController& player, const Collider& target) {
@@ -93,10 +117,15 @@ void Gunman::ShootAtTheGround() {
 }
 
 bool Gunman::ShootAt(Ref<Collider> target) {
+  AimFromCover(target);
   if (!LeanOut()) return false;
   _hands.Wait(kReactionSeconds);
   const bool found = Track(target);
-  _hands.Up();
+  if (found) {
+    _hands.Up();
+  } else {
+    DuckBack();
+  }
   _hands.Wait(kSecondsBetweenShots);
   return found;
 }
@@ -149,18 +178,53 @@ void Gunman::TiltDown(float degrees) {
   }
 }
 
+void Gunman::AimFromCover(Ref<Collider> target) {
+  const Ref player = ReadyPlayer();
+  const auto ground = OpenGround();
+  if (!player || !ground) return;
+  // The scope looks out from the eyes, along the line on which the view over the shoulder centres.
+  const Ref eyes = player->_currentPlayerTrigger->_pivotPoint;
+  _hands.Down(*ground);
+  for (int frame = 0; frame < kMostFramesInCover; ++frame) {
+    if (!player || !target || !eyes || !player->_currentPlayerTrigger || player->_shootZoom) break;
+    const PitchYawController& view = *player->_currentPlayerTrigger->_pitchYaw;
+    if (StepTowards(view, *eyes, CentreOf(*target), kMostUnitsAFrameInCover) < kSettledDegrees) break;
+  }
+  _hands.Up();
+}
+
 bool Gunman::Track(Ref<Collider> target) {
   const Ref player = FindInScene<PlayerController>();
-  for (int frame = 0; frame < kMostAimingFrames && player && target && player->_shootZoom; ++frame) {
+  int framesBlocked = 0;
+  for (int frame = 0; frame < kMostAimingFrames; ++frame) {
+    if (!player || !target || !player->_currentPlayerTrigger || !player->_shootZoom) return false;
     const SceneObject& camera = *player->_camera;
-    const Vec2 turn = TurnTowards(camera, CentreOf(*target));
-    if (StruckBy(*player, {camera.Position(), camera.Forward()}) == target.Get()) return true;
-
-    // Half of the way in each frame, since the view trails the finger.
-    const Vec2 degrees = player->_currentPlayerTrigger->_pitchYaw->DegreesPerUnit();
-    const Vec2 units = Vec2{turn.y / degrees.y, -turn.x / degrees.x} * 0.5f;
-    _hands.DragBy(glm::clamp(units, -kMostUnitsAFrame, kMostUnitsAFrame) *
-                  Service<Interface>().PixelsPerUnit());
+    const Collider* struck = StruckBy(*player, {camera.Position(), camera.Forward()});
+    if (struck == target.Get()) return true;
+    if (glm::length(TurnTowards(camera, CentreOf(*target))) < kSettledDegrees) {
+      // On the spot, with his own arm before it: that will do. Anything else there hides him.
+      if (OfOneMan(struck, target.Get())) return true;
+      if (++framesBlocked > kFramesToSeeHimHidden) return false;
+    }
+    StepTowards(*player->_currentPlayerTrigger->_pitchYaw, camera, CentreOf(*target), kMostUnitsAFrame);
   }
   return false;
+}
+
+float Gunman::StepTowards(const PitchYawController& view, const SceneObject& sights, Vec3 point, float pace) {
+  const Vec2 turn = TurnTowards(sights, point);
+  // Half of the way in each frame, since the view trails the finger.
+  const Vec2 degrees = view.DegreesPerUnit();
+  const Vec2 units = Vec2{turn.y / degrees.y, -turn.x / degrees.x} * 0.5f;
+  _hands.DragBy(glm::clamp(units, -pace, pace) * Service<Interface>().PixelsPerUnit());
+  return glm::length(turn);
+}
+
+void Gunman::DuckBack() {
+  const PlayerController* player = FindInScene<PlayerController>();
+  const UiControl* duck =
+      player && player->aimCancelButton ? player->aimCancelButton->FindInChildren<UiControl>() : nullptr;
+  const auto point = duck ? Sight::PointOf(*duck) : std::nullopt;
+  if (point) _hands.DragTo(*point);
+  _hands.Up();
 }

@@ -3,12 +3,15 @@
 
 #include <optional>
 
+#include "platform/math/Math.h"
 #include "platform/math/RandomSource.h"
 #include "platform/scene/Ref.h"
 
 class Collider;
 class Hands;
+class PitchYawController;
 class PlayerController;
+class SceneObject;
 
 class Gunman {
  public:
@@ -35,7 +38,15 @@ class Gunman {
   // Drags over a few frames so as to tilt the view down by that many degrees, or up for fewer than none.
   void TiltDown(float degrees);
   bool LeanOut();
+  // Swings the view towards the target from cover, where a drag turns it further, before leaning out.
+  void AimFromCover(Ref<Collider> target);
+  // Brings the sights of the aim view onto the target. False when they never found it, or found him hidden.
   bool Track(Ref<Collider> target);
+  // One frame of dragging the finger that is down so that the view turns the line of `sights` towards the
+  // point, by at most `pace` canvas units. Returns the degrees that were left to turn.
+  float StepTowards(const PitchYawController& view, const SceneObject& sights, Vec3 point, float pace);
+  // Slides the finger onto the duck button and lets go there, which fires nothing.
+  void DuckBack();
 
   Hands& _hands;
   RandomSource _random;

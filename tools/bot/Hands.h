@@ -19,9 +19,10 @@ class Hands {
   // False when `seconds` ran out first.
   bool WaitUntil(const std::function<bool()>& done, float seconds);
 
-  // Points are pixels from the bottom left. Each of these three takes one frame.
+  // Points are pixels from the bottom left. Each of these four takes one frame.
   void Down(Vec2 point);
   void DragBy(Vec2 pixels);
+  void DragTo(Vec2 point) { DragBy(point - _finger); }
   void Up();
 
   void TapAt(Vec2 point);
