@@ -158,11 +158,9 @@ class PrizeInWornHat : public Component {
   void OnStart() override { OnLateFrame(); }
 
   void OnLateFrame() override {
-    const std::vector<Ref<PlayerPreviewData>>& hats = rack->hats;
-    const auto worn = std::ranges::find_if(hats, [](const auto& hat) { return hat->_selected; });
-    const int index = worn == hats.end() ? -1 : static_cast<int>(worn - hats.begin());
+    const int index = rack->WornIndex();
     if (std::exchange(_drawnIndex, index) == index) return;
-    picture->sprite = PortraitOf(look, index < 0 ? std::nullopt : std::optional{rack->models.at(index)});
+    picture->sprite = PortraitOf(look, rack->WornModel());
   }
 
   int _drawnIndex = -2;  // none drawn yet

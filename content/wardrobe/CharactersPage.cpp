@@ -42,12 +42,10 @@ class PortraitsInWornHat : public Component {
   void OnStart() override { OnLateFrame(); }
 
   void OnLateFrame() override {
-    const std::vector<Ref<PlayerPreviewData>>& hats = rack->hats;
-    const auto worn = std::ranges::find_if(hats, [](const auto& hat) { return hat->_selected; });
-    const int index = worn == hats.end() ? -1 : static_cast<int>(worn - hats.begin());
+    const int index = rack->WornIndex();
     if (std::exchange(_drawnIndex, index) == index) return;
 
-    const std::optional<Hat> hat = index < 0 ? std::nullopt : std::optional{rack->models.at(index)};
+    const std::optional<Hat> hat = rack->WornModel();
     const auto& characters = list->_characterData->characterDatas;
     for (size_t i = 0; i < characters.size(); ++i)
       characters[i]->_characterImage = PortraitOf(looks.at(i), hat);

@@ -1,5 +1,7 @@
 #include "content/wardrobe/HatRack.h"
 
+#include <algorithm>
+
 #include "content/figures/Hats.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Pictures.h"
@@ -48,4 +50,14 @@ HatRack::HatRack(const Catalog&) {
   hats.front()->_purchase = hats.front()->_selected = true;
   // By this name the chest room knows that it has been offered the hat he already has.
   hats.front()->_sprite->name = "DefaultHat Variant";
+}
+
+int HatRack::WornIndex() const {
+  const auto worn = std::ranges::find_if(hats, [](const auto& hat) { return hat->_selected; });
+  return worn == hats.end() ? -1 : static_cast<int>(worn - hats.begin());
+}
+
+std::optional<Hat> HatRack::WornModel() const {
+  const int index = WornIndex();
+  return index < 0 ? std::nullopt : std::optional{models.at(index)};
 }

@@ -2,6 +2,7 @@
 // remote hat list, or its local copy, rewrites their prices and unlock levels.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "content/figures/Hats.h"
@@ -14,4 +15,9 @@ struct HatRack {
 
   std::vector<Ref<PlayerPreviewData>> hats;
   std::vector<Hat> models;  // of each of them
+
+  // Which of them the player has on: its place in the list, or -1 for none.
+  int WornIndex() const;
+  // The model of the hat he has on, for a portrait, which without one shows the hero's own.
+  std::optional<Hat> WornModel() const;
 };
