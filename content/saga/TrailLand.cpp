@@ -20,6 +20,12 @@ constexpr float kEndReach =
 constexpr int kSceneryPieces = 3;  // to an area
 constexpr int kPlantsAtStop = 4;
 
+// How little the sun models the ground (0 as on anything else, 1 not at all), and how much of its patches'
+// colour the soil takes, at least and at most.
+constexpr float kSoftSun = 0.45f;
+constexpr float kPatchShare = 0.12f;
+constexpr float kPatchSpread = 0.3f;
+
 constexpr Color kRedEarth = Color::Hex(0xDDAE7A);
 constexpr Color kPrairie = Color::Hex(0xD6B674);
 
@@ -258,24 +264,34 @@ Shape Ground(const Land& land, int area) {
       corners.push_back({at.x, land.Height(at), at.y});
     }
   }
+
   const auto corner = [&](int column, int row) { return corners[row * (columns + 1) + column]; };
 
+  // The soil blends smoothly from corner to corner, so that mostly the lie of the land tells one facet from
+  // the next; and the sun is softened on it, so that the trail, its stops and landmarks catch the eye first.
+  const auto soilAt = [&](Vec3 at) {
+    const float blotch = Noise(at.x / 3.5f + 11, at.z / 3.5f + 5);
+    return Lerp(land.SoilAt(at.z, &Country::soil), land.SoilAt(at.z, &Country::patches),
+                kPatchShare + kPatchSpread * blotch);
+  };
   Shape ground;
   const auto addFace = [&](Vec3 a, Vec3 b, Vec3 c) {
     const Vec3 middle = (a + b + c) / 3.f;
     const Vec3 normal = Normalized(glm::cross(b - a, c - a));
     const float steepness = 1 - std::abs(normal.y);
-    const float blotch = Noise(middle.x / 3.5f + 11, middle.z / 3.5f + 5);
-    Color color = Lerp(land.SoilAt(middle.z, &Country::soil), land.SoilAt(middle.z, &Country::patches),
-                       0.1f + 0.7f * blotch * blotch);
     const float raised = SmoothStep(kGroundTop + 0.3f, kGroundTop + 1.2f, middle.y);
-    color =
-        Lerp(color, land.SoilAt(middle.z, &Country::slopes), raised * SmoothStep(0.06f, 0.25f, steepness));
-    color = Lerp(color, kRock, raised * SmoothStep(0.25f, 0.5f, steepness));
+    const Color slopes = land.SoilAt(middle.z, &Country::slopes);
     // Banded cliffs, darker the lower they are.
     const float band = Noise(0, middle.y * 1.3f);
-    color = Lerp(color, kDarkRock, raised * SmoothStep(0.45f, 0.8f, steepness) * (0.2f + 0.4f * band));
-    ground.AddTriangle(a, b, c, color);
+    Shape::Face& face = ground.AddTriangle(a, b, c, kSand).faces.back();
+    face.glow = kSoftSun;
+    for (int i = 0; i < 3; ++i) {
+      Color color = soilAt(face.corners[i]);
+      color = Lerp(color, slopes, raised * SmoothStep(0.06f, 0.25f, steepness));
+      color = Lerp(color, kRock, raised * SmoothStep(0.25f, 0.5f, steepness));
+      color = Lerp(color, kDarkRock, raised * SmoothStep(0.45f, 0.8f, steepness) * (0.12f + 0.22f * band));
+      face.colors[i] = color;
+    }
   };
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
@@ -290,7 +306,7 @@ Shape Ground(const Land& land, int area) {
       }
     }
   }
-  return ground.Mottle(0.025f, 17 + area).Move(0, 0, -static_cast<float>(area) * kAreaPitch);
+  return ground.Mottle(0.01f, 17 + area).Move(0, 0, -static_cast<float>(area) * kAreaPitch);
 }
 
 // Dashes along the whole trail, under the path line that covers them as far as the player has come.
@@ -349,21 +365,25 @@ struct Scenery {
   std::vector<Vec2> taken;
 };
 
-// Beside the stop, wherever it is furthest from the trail and the other stops, and within sight of a phone
-// held upright.
+// Beside the stop, wherever it is furthest from the trail, the other stops and the landmarks already placed,
+// and whole within sight of a phone held upright: neither cut by its sides nor below the area's first stop,
+// where the bottom of the screen and the back button are.
 Vec2 LandmarkPlace(const Scenery& scenery, const Stop& stop) {
-  constexpr int kTries = 12;
+  constexpr int kTries = 16;
   constexpr float kDistance = 2.9f;
-  constexpr float kInSight = 7;
+  constexpr float kInSight = 5.6f;
+  constexpr float kOutOfSight = 4;  // of the score, for each metre out of sight
   const Vec2 centre = Land::Flat(stop.place);
+  const float areaStart = std::round(centre.y / kAreaPitch) * kAreaPitch + StopPlace(0).z;
   Vec2 best = centre + Vec2{kDistance, 0};
   float bestScore = -1e9f;
   for (int i = 0; i < kTries; ++i) {
     const float angle = 2 * kPi * static_cast<float>(i) / kTries;
     const Vec2 at = centre + kDistance * Vec2{std::cos(angle), std::sin(angle)};
-    float score =
-        std::min({scenery.land.FromTrail(at), scenery.land.FromStops(at) - 0.5f, scenery.FromTaken(at)});
-    score -= std::max(std::abs(at.x) - kInSight, 0.f);
+    float score = std::min(
+        {scenery.land.FromTrail(at), scenery.land.FromStops(at) - 0.5f, scenery.FromTaken(at) - 1.2f});
+    score -= kOutOfSight * std::max(std::abs(at.x) - kInSight, 0.f);
+    score -= kOutOfSight * std::max(areaStart - at.y, 0.f);
     // Below a stop on the screen, it would stand in front of the one behind.
     score += 0.1f * std::sin(angle);
     if (score > bestScore) {
@@ -440,9 +460,29 @@ std::vector<AreaLand> MakeLand() {
 }  // namespace
 
 Vec3 StopPlace(int stopInArea) {
-  const float along = (static_cast<float>(stopInArea) + 0.5f) / kStopsInArea;
-  const float side = std::sin(along * 3 * kPi) * 3.8f;
-  return {side, kStopHeight, (along - 0.5f) * 25.5f};
+  // The trail swings from side to side one and a half times in an area; its stops lie evenly along it, so
+  // that no two crowd each other where it turns.
+  constexpr int kSteps = 600;
+  const auto at = [](float along) {
+    return Vec3{std::sin(along * 3 * kPi) * 3.8f, kStopHeight, (along - 0.5f) * 24.4f};
+  };
+  static const std::vector<Vec3> places = [&] {
+    std::vector<float> length{0};
+    for (int step = 1; step <= kSteps; ++step) {
+      const float along = static_cast<float>(step) / kSteps;
+      length.push_back(length.back() + glm::distance(at(along), at(along - 1.f / kSteps)));
+    }
+    std::vector<Vec3> stops;
+    int step = 0;
+    for (int stop = 0; stop < kStopsInArea; ++stop) {
+      const float wanted = (static_cast<float>(stop) + 0.5f) / kStopsInArea * length.back();
+      while (length[step + 1] < wanted) ++step;
+      const float share = (wanted - length[step]) / (length[step + 1] - length[step]);
+      stops.push_back(at((static_cast<float>(step) + share) / kSteps));
+    }
+    return stops;
+  }();
+  return places.at(stopInArea);
 }
 
 bool IsBossStop(int stop) {

@@ -35,7 +35,8 @@ float LineRepeatsAt(int level) { return KRV_Math::Remap(static_cast<float>(level
 
 void SagaMapButton::ChangeScene() {
   if (IsLocked) return GetInScene<UiWindowManager>().ShowMessage("LOCKED");
-  if (!IsCurrent || !GetInScene<MenuController>().IsLevelScene(SceneIndex)) return;
+  if (!IsCurrent) return GetInScene<UiWindowManager>().ShowMessage(kWonAlready);
+  if (!GetInScene<MenuController>().IsLevelScene(SceneIndex)) return;
   // Leaving a picked ride's win screen for the saved level, as its next button would.
   Remote().IgnorePickLevel = false;
   RecallPooledObjects();

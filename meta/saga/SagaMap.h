@@ -26,9 +26,12 @@ class SagaMapButton : public Component {
  public:
   // At once, and only from the current stop, which is the level that the save is at. Any other stop's scene
   // would play under that level's number and label and move the run on from the wrong scene, so a locked
-  // stop answers "LOCKED" and one behind the player does nothing. A number that is no level's scene loads
-  // nothing either.
+  // stop answers "LOCKED" and one behind the player says that he has won it. A number that is no level's
+  // scene loads nothing either.
   void ChangeScene();
+
+  // The answer of a stop behind the player, and its term.
+  static constexpr const char* kWonAlready = "saga.wonAlready";
 
   int SceneIndex = 0;  // the stop's number
   // Set by the map as it builds the stop.

@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scenes.h"
+#include "platform/text/Translations.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/UiRect.h"
 #include "tests/game/GameTest.h"
@@ -14,10 +15,11 @@ namespace {
 
 class SagaMapTest : public GameTest {
  protected:
-  // Wins that level and opens the map beside the next button.
-  void OpenAfterWinning(int level) {
+  // Wins that level in a window of that size and opens the map beside the next button.
+  void OpenAfterWinning(int level, glm::ivec2 window = {432, 960}) {
     SaveAtLevel(level);
     Launch();
+    SetScreenSize(window.x, window.y);  // a launch begins at the default
     bot.style = PlayStyle::Careless;
     ASSERT_TRUE(bot.PlayUntil([] { return Sight::Pressable("WinScreen/SagaMapButton") != nullptr; }));
     Tap("WinScreen/SagaMapButton");
@@ -65,17 +67,24 @@ TEST_F(SagaMapTest, ShowsTheAreasUpToTheCurrentStopAndLeadsBackToTheWinScreen) {
 }
 
 // The current stop plays the level that the save is at; every other stop stays where it is, since its scene
-// would play under another level's number and label and then move the run on from the wrong scene.
+// would play under another level's number and label and then move the run on from the wrong scene, and
+// tells the player why.
 TEST_F(SagaMapTest, OnlyTheCurrentStopPlaysAndItsLevelKeepsTheRunInStep) {
   OpenAfterWinning(2);
-  for (const int stop : {5, 4, 1}) {  // locked, the next one, and one behind
+  const std::string locked = Translations::Of("LOCKED"), won = Translations::Of(SagaMapButton::kWonAlready);
+  const std::pair<int, const std::string&> answers[] = {
+      {5, locked}, {4, locked}, {1, won}, {2, won}};  // ahead, the next one, behind, the one just won
+  for (const auto& [stop, answer] : answers) {
     SCOPED_TRACE(stop);
+    hands.Wait(3.5f);  // for the last answer to go
+    ASSERT_THAT(Sight::Texts(),
+                testing::Not(testing::AnyOf(testing::Contains(locked), testing::Contains(won))));
     Tap("Stop" + std::to_string(stop) + "/SagaStop/Button");
-    RunFrames(3);
+    EXPECT_THAT(Sight::Texts(), testing::Contains(answer));
+    EXPECT_THAT(Sight::ClippedTexts(), testing::IsEmpty());
     EXPECT_EQ(Service<Scenes>().ActiveName(), "Level02");
     EXPECT_TRUE(Sight::Pressable("SagaMap/Back"));
   }
-  EXPECT_THAT(Sight::Texts(), testing::Contains("LOCKED"));
 
   Tap("Stop3/SagaStop/Button");
   AwaitSceneChange();
@@ -103,8 +112,7 @@ TEST_F(SagaMapTest, NoStopHidesBehindTheTitleOrTheBackButton) {
   for (const int won : {5, 12, 29}) {
     for (const auto& [width, height] : {std::pair{432, 960}, std::pair{960, 432}}) {
       SCOPED_TRACE(testing::Message() << "after level " << won << " at " << width << "x" << height);
-      SetScreenSize(width, height);
-      OpenAfterWinning(won);
+      OpenAfterWinning(won, {width, height});
       const auto& screen = Service<Interface>();
       const auto onScreen = [&](const char* path) {
         const Area area = Sight::Shown(path)->Get<UiRect>().WorldArea();
