@@ -42,6 +42,7 @@ class SagaMapTest : public GameTest {
 
 TEST_F(SagaMapTest, ShowsTheAreasUpToTheCurrentStopAndLeadsBackToTheWinScreen) {
   OpenAfterWinning(5);
+  ASSERT_FALSE(HasFatalFailure());
   Snapshot("saga-map");
   for (int stop = 1; stop <= 12; ++stop) {
     SCOPED_TRACE(stop);
@@ -71,6 +72,7 @@ TEST_F(SagaMapTest, ShowsTheAreasUpToTheCurrentStopAndLeadsBackToTheWinScreen) {
 // tells the player why.
 TEST_F(SagaMapTest, OnlyTheCurrentStopPlaysAndItsLevelKeepsTheRunInStep) {
   OpenAfterWinning(2);
+  ASSERT_FALSE(HasFatalFailure());
   const std::string locked = Translations::Of("LOCKED"), won = Translations::Of(SagaMapButton::kWonAlready);
   const std::pair<int, const std::string&> answers[] = {
       {5, locked}, {4, locked}, {1, won}, {2, won}};  // ahead, the next one, behind, the one just won
@@ -98,6 +100,7 @@ TEST_F(SagaMapTest, OnlyTheCurrentStopPlaysAndItsLevelKeepsTheRunInStep) {
 
 TEST_F(SagaMapTest, TheNextAreaIsBuiltOnceTheCurrentStopLiesInIt) {
   OpenAfterWinning(12);
+  ASSERT_FALSE(HasFatalFailure());
   Snapshot("saga-map-second-area");
   EXPECT_TRUE(Has(13, "SagaCurrent"));
   EXPECT_TRUE(Has(24, "SagaLocked"));
@@ -113,6 +116,7 @@ TEST_F(SagaMapTest, NoStopHidesBehindTheTitleOrTheBackButton) {
     for (const auto& [width, height] : {std::pair{432, 960}, std::pair{960, 432}}) {
       SCOPED_TRACE(testing::Message() << "after level " << won << " at " << width << "x" << height);
       OpenAfterWinning(won, {width, height});
+      ASSERT_FALSE(HasFatalFailure());
       const auto& screen = Service<Interface>();
       const auto onScreen = [&](const char* path) {
         const Area area = Sight::Shown(path)->Get<UiRect>().WorldArea();
