@@ -148,22 +148,13 @@ TimerDay& AddBattleStage(const SceneFrame& frame, SceneObject& stage, HouseContr
 }
 
 // The hero to be won wears the hat that the player has on, as every hero's portrait does.
-class PrizeInWornHat : public Component {
+class PrizeInWornHat : public InWornHat {
  public:
   Ref<UiImage> picture;
   Look look{};
-  const HatRack* rack = nullptr;
 
  private:
-  void OnStart() override { OnLateFrame(); }
-
-  void OnLateFrame() override {
-    const int index = rack->WornIndex();
-    if (std::exchange(_drawnIndex, index) == index) return;
-    picture->sprite = PortraitOf(look, rack->WornModel());
-  }
-
-  int _drawnIndex = -2;  // none drawn yet
+  void Dress(std::optional<Hat> hat) override { picture->sprite = PortraitOf(look, hat); }
 };
 
 void AddPrizePicture(const SceneFrame& frame, SceneObject& picture, const HouseDescription& description) {

@@ -30,29 +30,19 @@
 
 namespace {
 
-// The heroes' portraits wear the hat that their figures wear, which is the one the player has on. It may
-// change in the hat menu, or come as a prize.
-class PortraitsInWornHat : public Component {
+// The heroes' portraits wear the hat that their figures wear, which is the one the player has on.
+class PortraitsInWornHat : public InWornHat {
  public:
   Ref<CharacterButtonCreater> list;
   std::vector<Look> looks;  // of the characters, in their order
-  const HatRack* rack = nullptr;
 
  private:
-  void OnStart() override { OnLateFrame(); }
-
-  void OnLateFrame() override {
-    const int index = rack->WornIndex();
-    if (std::exchange(_drawnIndex, index) == index) return;
-
-    const std::optional<Hat> hat = rack->WornModel();
+  void Dress(std::optional<Hat> hat) override {
     const auto& characters = list->_characterData->characterDatas;
     for (size_t i = 0; i < characters.size(); ++i)
       characters[i]->_characterImage = PortraitOf(looks.at(i), hat);
     if (list->CharacterButtonParent->ActiveInHierarchy()) list->UpdateSelected();
   }
-
-  int _drawnIndex = -2;  // none drawn yet
 };
 
 // Under the fail screen's banner, from the top of the name at y = 855 to the foot of the continue button at

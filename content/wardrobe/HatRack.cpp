@@ -1,6 +1,7 @@
 #include "content/wardrobe/HatRack.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/figures/Hats.h"
 #include "platform/render/MeshRenderer.h"
@@ -60,4 +61,9 @@ int HatRack::WornIndex() const {
 std::optional<Hat> HatRack::WornModel() const {
   const int index = WornIndex();
   return index < 0 ? std::nullopt : std::optional{models.at(index)};
+}
+
+void InWornHat::OnLateFrame() {
+  const int index = rack->WornIndex();
+  if (std::exchange(_dressedIndex, index) != index) Dress(rack->WornModel());
 }

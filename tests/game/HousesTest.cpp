@@ -57,6 +57,16 @@ class Houses : public GameTest {
     ASSERT_TRUE(hands.WaitUntil([] { return FindInScene<PlayerController>() != nullptr; }, 15));
   }
 
+  // Its first battle, with 6 s on the clock: too few for him to win.
+  void DefendTheCrossingAgainstTheClock() {
+    remoteSettings = R"({"S_META_BATTLE_TIMER": "house1_6_6_6_6_6"})";
+    SaveAtLevel(kLevel);
+    SaveRepaired(Crossing());
+    Launch();
+    Enter(Crossing());
+    Tap("Battles/Defend");
+  }
+
   static int MarkersShown() {
     int shown = 0;
     for (const auto* marker : FindAllInScene<HouseObjectActivator>())
@@ -166,12 +176,7 @@ TEST_F(Houses, AWonBattleIsCountedAndLeadsBackToTheSavedLevel) {
 }
 
 TEST_F(Houses, TheClockRunningOutLosesTheBattleAndTheRetryComesBackToTheHouse) {
-  remoteSettings = R"({"S_META_BATTLE_TIMER": "house1_6_6_6_6_6"})";
-  SaveAtLevel(kLevel);
-  SaveRepaired(Crossing());
-  Launch();
-  Enter(Crossing());
-  Tap("Battles/Defend");
+  DefendTheCrossingAgainstTheClock();
   ASSERT_TRUE(hands.WaitUntil([] { return Sight::Pressable("FailScreen/Restart") != nullptr; }, 15));
   EXPECT_TRUE(GetInScene<PlayerController>().IsDead);
   Snapshot("house-battle-lost");
@@ -184,12 +189,7 @@ TEST_F(Houses, TheClockRunningOutLosesTheBattleAndTheRetryComesBackToTheHouse) {
 
 // A revive gives the battle its clock back, and that runs out as the first one did.
 TEST_F(Houses, ARevivedBattleIsTimedAgain) {
-  remoteSettings = R"({"S_META_BATTLE_TIMER": "house1_6_6_6_6_6"})";
-  SaveAtLevel(kLevel);
-  SaveRepaired(Crossing());
-  Launch();
-  Enter(Crossing());
-  Tap("Battles/Defend");
+  DefendTheCrossingAgainstTheClock();
   PlayerController& player = GetInScene<PlayerController>();
   ASSERT_TRUE(hands.WaitUntil([] { return Sight::Pressable("FailScreen/Revive") != nullptr; }, 15));
   AdService::Get().ScriptEnding(VideoEnding::Paid);
