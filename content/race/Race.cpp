@@ -90,7 +90,10 @@ void BuildPanel(const SceneFrame& frame, UI_TimeRacePanel& panel, TimeRaceManage
   const float top = kSheetSize.y / 2;
   SceneObject& sheet = kit::Window(root, "race.title", kSheetSize).sheet;
 
-  SceneObject& clock = kit::Group(sheet, "TimeLeft", {0, top - 150}, {700, 80});
+  // The clock counts down only while the race can still be run; once it is over, its result takes the
+  // clock's place.
+  const float headline = top - 150;
+  SceneObject& clock = kit::Group(sheet, "TimeLeft", {0, headline}, {700, 80});
   kit::Icon(clock, "clock", {-250, 0}, 80);
   kit::Label(clock, "race.timeLeft", {-80, 0}, {240, 70}, kit::Dark(48));
   panel._timerText = kit::Value(clock, "Timer", {160, 0}, {260, 70}, kit::Dark(56).In(theme::kRed).Left());
@@ -110,20 +113,20 @@ void BuildPanel(const SceneFrame& frame, UI_TimeRacePanel& panel, TimeRaceManage
   kit::Button(ready, "Continue", "race.continue", {0, -90}, kit::Tone::Gold, {560, 170})
       .Clicked.Wire(race, &TimeRaceManager::OnContinueClicked);
 
-  UiText& won = kit::Label(sheet, "race.won", {0, below - 80}, {860, 90}, kit::Dark(62).In(theme::kGreen));
-  UiText& lost = kit::Label(sheet, "race.lost", {0, below - 80}, {860, 90}, kit::Dark(62).In(theme::kRed));
-  SceneObject& prize = kit::Panel(sheet, "Prize", {0, below - 200}, {400, 120}, kit::Surface::Inset).Object();
+  UiText& won = kit::Label(sheet, "race.won", {0, headline}, {860, 90}, kit::Dark(62).In(theme::kGreen));
+  UiText& lost = kit::Label(sheet, "race.lost", {0, headline}, {860, 90}, kit::Dark(62).In(theme::kRed));
+  SceneObject& prize = kit::Panel(sheet, "Prize", {0, below - 140}, {400, 120}, kit::Surface::Inset).Object();
   kit::Icon(prize, "money", {-90, 0}, 96);
   panel._rewardText = kit::Value(prize, "Amount", {70, 0}, {210, 90}, kit::Dark(64).Left());
 
-  SceneObject& claims = kit::Row(sheet, "Claims", {0, below - 380}, {900, 180}, 40);
+  SceneObject& claims = kit::Row(sheet, "Claims", {0, below - 340}, {900, 180}, 40);
   kit::Button(claims, "Claim", "race.claim", {}, kit::Tone::Green, {410, 170})
       .Clicked.Wire(race, &TimeRaceManager::OnRewardClaimed);
   UiButton& doubled = kit::VideoButton(claims, "ClaimDouble", "race.claimDouble", {}, {410, 170});
   panel._doubleClaimButton = doubled.Object();
   kit::OfferVideo(doubled, "TimeRaceDouble").RWSuccessEvent.Wire(race, &TimeRaceManager::OnRewardDoubled);
 
-  panel._objectsToShowOnRaceReady = {ready};
+  panel._objectsToShowOnRaceReady = {clock, ready};
   panel._objectsToShowOnRaceWon = {won.Object(), prize, claims};
   panel._objectsToShowOnRaceLost = {lost.Object(), prize, claims};
 }

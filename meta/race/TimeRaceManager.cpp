@@ -73,6 +73,12 @@ void TimeRaceManager::Init() {
   } else if (State() == TimeRaceState::Ready) {
     CreatePlayers();
     if (_timeRaceUI) _timeRaceUI->SetPanelState(State(), _players, _totalLevels);
+  } else if (State() == TimeRaceState::Won || State() == TimeRaceState::Lost) {
+    // A race that ended in an earlier scene, or while the game was closed, is shown at the next won level:
+    // its riders in their final order and the prize that the player's place has earned.
+    LoadPlayers();
+    SortPlayers();
+    ShowResultOnPanel(State());
   }
   ShowUnclaimedResult();
   UpdateTimer();
@@ -116,10 +122,12 @@ void TimeRaceManager::OnLevelCompleted(int level, std::function<void()> onPanelD
   if (state == TimeRaceState::Lost || state == TimeRaceState::Won || state == TimeRaceState::Ready) {
     _onPanelDismissed = std::move(onPanelDismissed);
     UpdateTimer();
-    if (_timeRaceUI) {
-      _timeRaceUI->SetPanelState(state, _players, _totalLevels);
-      _timeRaceUI->ShowPanel(true);
+    if (state == TimeRaceState::Ready) {
+      if (_timeRaceUI) _timeRaceUI->SetPanelState(state, _players, _totalLevels);
+    } else {
+      ShowResultOnPanel(state);
     }
+    if (_timeRaceUI) _timeRaceUI->ShowPanel(true);
     if (state == TimeRaceState::Won) PackageRegistry::ReportSuggested(kPackage);
     if (state != TimeRaceState::Ready) {
       _resultToPay = true;
@@ -144,9 +152,9 @@ void TimeRaceManager::OnFrame() {
 
 void TimeRaceManager::AddSeconds(int seconds) {
   if (!Running()) return;
-  // The written rule adds every second, also after the race's length has run out. The clock stops there
-  // instead, since the rivals would go on scoring for time past the end: a player who had finished first
-  // could find himself second after the game had been closed for half an hour.
+  // The clock stops at the race's length. The race is over then, and every second past it would let the
+  // rivals go on scoring: a player who stood first when the time ran out could find himself second after
+  // the game had been closed for half an hour.
   const int elapsed = std::min(ElapsedSeconds() + std::max(seconds, 0), std::max(_totalMinutes, 0) * 60);
   Preferences::SetInt(TimeRaceKeys::kTimeElapsed, elapsed);
   SaveNow();
@@ -314,10 +322,13 @@ void TimeRaceManager::CheckRaceEnd(int elapsedSeconds) {
                                 static_cast<float>(timeLeft ? elapsedSeconds : _totalMinutes * 60));
   SortPlayers();
   ShowButton();  // the result waits for the next won level
-  if (_timeRaceUI) {
-    _timeRaceUI->SetPlayerReward(PlayerReward());
-    _timeRaceUI->SetPanelState(State(), _players, _totalLevels);
-  }
+  ShowResultOnPanel(State());
+}
+
+void TimeRaceManager::ShowResultOnPanel(TimeRaceState result) const {
+  if (!_timeRaceUI) return;
+  _timeRaceUI->SetPlayerReward(PlayerReward());
+  _timeRaceUI->SetPanelState(result, _players, _totalLevels);
 }
 
 // The race has already gone back to waiting, but its rows stay stored until the next offer, which cannot
@@ -329,10 +340,8 @@ void TimeRaceManager::ShowUnclaimedResult() {
   // A place without a prize has nothing to claim, and need not stand in his way again.
   if (PlayerReward() <= 0) return Preferences::Delete(TimeRaceKeys::kResultToClaim);
   _resultToPay = true;
-  if (!_timeRaceUI) return;
-  _timeRaceUI->SetPlayerReward(PlayerReward());
-  _timeRaceUI->SetPanelState(*result, _players, _totalLevels);
-  _timeRaceUI->ShowPanel(true);
+  ShowResultOnPanel(*result);
+  if (_timeRaceUI) _timeRaceUI->ShowPanel(true);
 }
 
 void TimeRaceManager::OfferNextRaceAfter(int level) {

@@ -102,6 +102,8 @@ class TimeRaceManager : public Component {
   void UpdateTimer() const;
   void ZeroClock() const;
   void CheckRaceEnd(int elapsedSeconds);
+  // The final order and the prize owed by the player's place; Claim x2 only when there is one.
+  void ShowResultOnPanel(TimeRaceState result) const;
   void OfferNextRaceAfter(int level);
   void ShowUnclaimedResult();
 

@@ -3,6 +3,7 @@
 #include "platform/services/AdService.h"
 #include "platform/services/ServiceLog.h"
 #include "platform/services/WallClock.h"
+#include "platform/ui/UiText.h"
 #include "tests/game/GameTest.h"
 
 using namespace OstraGames::Internal::MetaSystems;
@@ -38,7 +39,93 @@ class RaceTest : public GameTest {
   }
 
   int Money() const { return Preferences::GetInt(SaveKeys::kMoney); }
+
+  // The names on the panel's rows, from the top.
+  static std::vector<std::string> RowNames() {
+    std::vector<std::string> names;
+    for (SceneObject* row : Sight::Shown("RacePanel/Rows")->Children()) {
+      if (row->ActiveSelf()) names.push_back(row->FindNamed("Name")->Get<UiText>().Text());
+    }
+    return names;
+  }
 };
+
+// A race that ended in an earlier scene or while the game was closed, as the save holds it at start-up: its
+// result and the riders in their final order.
+struct EndedRace {
+  const char* result;
+  std::vector<std::pair<std::string, int>> riders;  // name and levels, from the first place
+  const char* words;
+  int owed;
+  bool doubled;
+};
+
+void PrintTo(const EndedRace& race, std::ostream* out) {
+  *out << race.result << " owing " << race.owed << (race.doubled ? ", doubled" : "");
+}
+
+class ARaceEndedBeforeTheLaunch : public RaceTest, public testing::WithParamInterface<EndedRace> {};
+
+TEST_P(ARaceEndedBeforeTheLaunch, ShowsItsFinalOrderAtTheNextWinAndPaysWhatThePlaceIsOwedOnce) {
+  const EndedRace& race = GetParam();
+  remoteSettings = R"({"B_TIMERACE_ENABLED": true, "I_TIMERACE_START_LEVEL": 1})";
+  SaveAtLevel(3);
+  Preferences::SetString(TimeRaceKeys::kState, race.result);
+  Preferences::SetInt(TimeRaceKeys::kTimeElapsed, 20 * 60);
+  for (size_t rank = 0; rank < race.riders.size(); ++rank) {
+    const auto& [name, levels] = race.riders[rank];
+    Preferences::SetString(TimeRaceKeys::kPlayerName + std::to_string(rank), name);
+    Preferences::SetInt(TimeRaceKeys::kPlayerMinutesPerLevel + std::to_string(rank),
+                        name == "You" ? 0 : 4 + static_cast<int>(rank));
+    Preferences::SetInt(TimeRaceKeys::kPlayerLevelsCompleted + std::to_string(rank), levels);
+  }
+  Launch();
+  bot.style = PlayStyle::Careless;
+  EXPECT_FALSE(Sight::Shown("RacePanel/Sheet")) << "the result waits for a won level";
+
+  ASSERT_TRUE(bot.PlayUntil([] { return Sight::Pressable("RacePanel/Claims/Claim") != nullptr; }));
+  hands.Wait(1.5f);
+  Snapshot(std::string("race-ended-before-the-launch-") + race.result);
+  std::vector<std::string> order;
+  for (const auto& rider : race.riders) order.push_back(rider.first);
+  EXPECT_EQ(RowNames(), order);
+  EXPECT_THAT(Sight::Texts(), Contains(race.words));
+  EXPECT_THAT(Sight::Texts(), Contains("x" + std::to_string(race.owed)));
+  EXPECT_THAT(Sight::ClippedTexts(), IsEmpty());
+
+  const int money = Money();
+  if (race.doubled) {
+    AdService::Get().ScriptEnding(VideoEnding::Paid);
+    Tap("RacePanel/Claims/ClaimDouble");
+  } else {
+    Tap("RacePanel/Claims/Claim");
+  }
+  hands.Wait(1);
+  const int paid = race.owed * (race.doubled ? 2 : 1);
+  EXPECT_EQ(Money(), money + paid);
+  EXPECT_EQ(State(), "Waiting");
+  EXPECT_EQ(Preferences::GetInt("TimeRace_Sample_Level"),
+            Preferences::GetInt(TimeRaceKeys::kNextRaceAtLevel));
+
+  Launch();
+  EXPECT_FALSE(Sight::Shown("RacePanel/Sheet"));
+  EXPECT_EQ(Money(), money + paid) << "paid once";
+}
+
+const std::vector<std::pair<std::string, int>> kThird{
+    {"John", 5}, {"Alex", 4}, {"You", 3}, {"Mike", 3}, {"Jack", 2}};
+const std::vector<std::pair<std::string, int>> kFirst{
+    {"You", 20}, {"John", 5}, {"Alex", 4}, {"Mike", 3}, {"Jack", 2}};
+
+INSTANTIATE_TEST_SUITE_P(Race, ARaceEndedBeforeTheLaunch,
+                         testing::Values(EndedRace{"Lost", kThird, "Time is up!", 50, false},
+                                         EndedRace{"Lost", kThird, "Time is up!", 50, true},
+                                         EndedRace{"Won", kFirst, "You won the race!", 500, false},
+                                         EndedRace{"Won", kFirst, "You won the race!", 500, true}),
+                         [](const auto& info) {
+                           return std::string(info.param.result) +
+                                  (info.param.doubled ? "Doubled" : "Claimed");
+                         });
 
 TEST_F(RaceTest, ARaceIsJoinedFollowedAndWonAndItsPrizeDoubledByAVideo) {
   LaunchRacing();
@@ -135,13 +222,17 @@ TEST_F(RaceTest, ARaceRunsOnWhileTheGameIsClosedAndIsLostWhenItsTimeRunsOut) {
   Launch();
   EXPECT_EQ(State(), "Lost");
   EXPECT_FALSE(Sight::Shown("LeftColumn/Race"));
+  Launch();  // the race is over at this start: the result still waits for the next won level
   const int money = Money();
   ASSERT_TRUE(bot.PlayUntil([] { return Sight::Pressable("RacePanel/Claims/Claim") != nullptr; }));
   hands.Wait(1.5f);
   Snapshot("race-lost");
   EXPECT_THAT(Sight::Texts(), Contains("Time is up!"));
-  EXPECT_THAT(Sight::Texts(), Contains("0m 0s"));
+  EXPECT_FALSE(Sight::Shown("RacePanel/TimeLeft")) << "a race that is over counts nothing down";
   EXPECT_THAT(Sight::Texts(), Contains("x0"));
+  EXPECT_EQ(RowNames().size(), 5u);
+  EXPECT_EQ(RowNames().back(), "You") << "behind rivals who stopped at 5, 4, 3 and 2 levels";
+  EXPECT_FALSE(Sight::Shown("RacePanel/Claims/ClaimDouble")) << "nothing to double";
   Tap("RacePanel/Claims/Claim");
   EXPECT_EQ(State(), "Waiting");
   EXPECT_LE(Money() - money, 400) << "the level's own earnings only";
