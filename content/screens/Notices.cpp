@@ -71,8 +71,12 @@ class NoticePlace : public Component {
     _slide = tween::MoveLocal(*_plate, Vec3{_at, 0}, kSlideSeconds).OwnedBy(*this);
   }
 
+  // Only a banner in the upper half counts, so that one leaving with its screen, as the victory screen's
+  // slides away after the payment, does not draw the notices down with it.
   static std::vector<Vec2> Places() {
-    const std::vector<NoticeClearance*> banners = FindAllInScene<NoticeClearance>();
+    std::vector<NoticeClearance*> banners = FindAllInScene<NoticeClearance>();
+    std::erase_if(banners,
+                  [](NoticeClearance* it) { return it->Object().Get<UiRect>().WorldArea().Center().y < 0; });
     if (banners.empty()) return {std::begin(kPlaces), std::end(kPlaces)};
     const Area banner = banners.front()->Object().Get<UiRect>().WorldArea();
     const float above = banner.max.y + kBannerGap + kSize.y / 2;
