@@ -14,13 +14,18 @@
 #include "levelflow/progress/LevelTimer.h"
 #include "levelflow/results/UnlockController.h"
 #include "levelflow/start/UiWindowManager.h"
+#include "platform/math/Numbers.h"
 #include "platform/scene/ObjectTemplate.h"
+#include "platform/text/Strings.h"
 #include "platform/text/Translations.h"
 
 namespace {
 
 constexpr Vec2 kRowSize{660, 76};
 constexpr float kScaleOnWinScreen = 1.4f;
+// Under the column of at most three rows, on the win screen.
+constexpr float kTallyHeight = 64;
+constexpr Vec2 kTallyPlace{0, -170};
 
 // By kind.
 constexpr std::array kTerms{"challenge.headShots", "challenge.mostShots",   "challenge.blastKills",
@@ -74,6 +79,25 @@ class ChallengeAssets {
   mutable std::map<std::pair<int, int>, Ref<ChallengeData>> _made;
 };
 
+// Under the rows: the victory card's stars, the rows' stars and their sum, which is what the counter gained
+// in all. It comes with the first row's star to land.
+void AddStarTally(SceneObject& place, const MoneyController& hub, ChallengeCreator& creator) {
+  SceneObject& tally =
+      kit::Panel(place, "StarTally", kTallyPlace, {kRowSize.x, kTallyHeight}, kit::Surface::Leather).Object();
+  kit::Icon(tally, "star", {46 - kRowSize.x / 2, 2}, 54);
+  UiText& sum = kit::Value(tally, "Sum", {30, 1}, {kRowSize.x - 140, 56}, kit::Light(38));
+  kit::PopIn(tally);
+  tally.SetActive(false);
+  creator.StarLanded.Wire(tally, [&tally, &sum, &hub, &creator] {
+    const int card = hub.CardStars(), rows = creator.StarsGranted;
+    std::string text = Translations::Of("challenge.tally");
+    for (const auto& [slot, amount] : {std::pair{"{0}", card}, {"{1}", rows}, {"{2}", card + rows}})
+      text = ReplaceAll(std::move(text), slot, ToText(amount));
+    sum.SetText(text);
+    tally.SetActive(true);
+  });
+}
+
 }  // namespace
 
 void AddChallenges(const SceneFrame& frame, const HomeLayout& home, const LevelDescription& level) {
@@ -99,6 +123,7 @@ void AddChallenges(const SceneFrame& frame, const HomeLayout& home, const LevelD
   creator.parentTransform = creator.ChallengeWindow = windows.ChallengeWindow = window;
   windows._ChallengeMode = true;
   frame.Manager<Moments>().secondWinScreen.Wire(creator, &ChallengeCreator::MoveWindowToWinArea);
+  AddStarTally(*creator.Win, hub, creator);
 
   // A star is credited when it lands, so the way on stays shut until then.
   auto& next = unlock._NextButton->Get<UiButton>();

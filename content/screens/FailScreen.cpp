@@ -3,6 +3,7 @@
 #include "battle/player/PlayerController.h"
 #include "battle/roster/EnemyLevelManager.h"
 #include "content/scenes/SceneFrame.h"
+#include "content/screens/Notices.h"
 #include "content/screens/ProgressStrip.h"
 #include "content/ui/Rewards.h"
 #include "core/flow/MenuController.h"
@@ -40,8 +41,10 @@ Timer& AddCountdown(SceneObject& set) {
   timer._color = Color::Hex(0xFF6A55);
   timer._TimeIcon = kit::Icon(dial, "heart", {0, 82}, 140);
   timer.TimeText = kit::Value(dial, "Seconds", {0, -62}, {240, 180}, kit::Light(150));
-  dial.Add<UpdateEvent>().UpdateEvents.Wire(
-      timer, [&] { ring.SetFillAmount(timer.CurrentTimer / timer.ReviveTime); });
+  // Full from the first frame the screen is shown, then emptying with the time.
+  const auto showTime = [&] { ring.SetFillAmount(timer.CurrentTimer / timer.ReviveTime); };
+  dial.Add<OnEnableEvent>().OnEnableEvents.Wire(timer, showTime);
+  dial.Add<UpdateEvent>().UpdateEvents.Wire(timer, showTime);
   return timer;
 }
 
@@ -110,7 +113,10 @@ void AddFailScreen(const SceneFrame& frame) {
 
   kit::Dimmer(screen, 0.8f);
   SceneObject& title = kit::Group(screen, "Title", kTitlePlace);
-  kit::PopIn(*kit::Banner(title, "fail.title", {}, 720).Object().Parent());
+  SceneObject& banner = *kit::Banner(title, "fail.title", {}, 720).Object().Parent();
+  kit::PopIn(banner);
+  // A house battle's "Time is up!" comes just before it, and says why.
+  KeepNoticesClearOf(banner);
 
   // All but the banner, which stays to say what happened while another screen takes the body's place.
   SceneObject& body = kit::Screen(screen, std::string{kFailScreenBody});

@@ -21,6 +21,7 @@ constexpr float kRadius = 1400;  // to the middle of the band
 constexpr Vec2 kHub{0, -kRadius};
 constexpr float kSwingDegrees = 19.5f;
 constexpr float kSwingSeconds = 1.1f;
+constexpr float kClaimDelay = 0.4f;
 
 UiText& AddZoneLabel(SceneObject& dial, float degrees, float width, float lift = 0) {
   const Vec2 place = kHub + (kRadius + lift) * Vec2{-std::sin(Radians(degrees)), std::cos(Radians(degrees))};
@@ -79,6 +80,8 @@ void AddClaimButton(const SceneFrame& frame, SceneObject& parent, Multiplicator&
   UiButton& claim = kit::BlankButton(parent, "Multiply", {0, -730}, {700, 200}, kit::Tone::Blue);
   SceneObject& face = claim.Object();
   face.Add<Shine>();
+  // It stands where the fight's fire button was, and the screen opens a moment after the last kill.
+  kit::PopInButton(claim, kClaimDelay);
   kit::Icon(face, "video", {-265, 7}, 116);
   kit::Label(face, "win.claim", {-75, 7}, {240, 110}, kit::Light(theme::kLargeText));
   kit::Icon(face, "money", {95, 7}, 80);

@@ -11,6 +11,8 @@
 #include "platform/math/Numbers.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/ObjectTemplate.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/UiRect.h"
 #include "toolkit/events/StepRelays.h"
 #include "toolkit/events/TimedRelays.h"
 
@@ -20,9 +22,19 @@ constexpr Vec2 kSize{940, 190};
 constexpr float kNoticeSeconds = 2;
 // High on the screen, clear of the sights and of the dead-eye count above them, one under the other.
 constexpr Vec2 kPlaces[] = {{0, 650}, {0, 430}};
+// Beside a banner that notices keep clear of: the gap between them, and the highest a notice may reach, under
+// the counters.
+constexpr float kBannerGap = 24;
+constexpr float kHighestTop = 1040;
+constexpr float kSlide = 30, kSlideSeconds = 0.2f;
 
-// Keeps toasts and notices off each other: each that shows takes the first free place, and when every place
-// is taken the one shown longest ago goes away to make room.
+// Marks a banner that says what just happened, such as the fail screen's. While it shows, notices leave it
+// readable.
+class NoticeClearance : public Component {};
+
+// Keeps toasts and notices off each other and off a shown banner: each that shows takes the first free place,
+// and when every place is taken the one shown longest ago goes away to make room. Beside a banner there is
+// one place, just above it, or just below when the counters leave no room above.
 class NoticePlace : public Component {
  public:
   explicit NoticePlace(SceneObject& plate) : _plate(plate) {}
@@ -30,20 +42,47 @@ class NoticePlace : public Component {
  private:
   void OnEnable() override {
     const std::vector<NoticePlace*> others = Others();
+    const int places = CountOf(Places());
     int free = 0;
-    while (free < CountOf(kPlaces) &&
-           std::ranges::any_of(others, [&](auto* it) { return it->_place == free; }))
-      ++free;
-    if (free == CountOf(kPlaces)) {
+    while (free < places && std::ranges::any_of(others, [&](auto* it) { return it->_place == free; })) ++free;
+    if (free == places) {
       NoticePlace* oldest = *std::ranges::min_element(others, {}, &NoticePlace::_shownAt);
       free = oldest->_place;
       oldest->Object().SetActive(false);
     }
     _place = free;
     _shownAt = ++_shows;
-    _plate->SetLocalPosition(Vec3{kPlaces[free], 0});
+    _at = Places().at(free);
+    _plate->SetLocalPosition(Vec3{_at, 0});
   }
-  void OnDisable() override { _place = -1; }
+  void OnDisable() override {
+    _place = -1;
+    _slide.Kill();
+  }
+
+  // A banner may show, move or go while the notice is up.
+  void OnLateFrame() override {
+    const std::vector<Vec2> places = Places();
+    if (_place >= CountOf(places)) return Object().SetActive(false);
+    const Vec2 wanted = places.at(_place);
+    if (glm::distance(wanted, _at) < kSlide) return;
+    _at = wanted;
+    _slide.Kill();
+    _slide = tween::MoveLocal(*_plate, Vec3{_at, 0}, kSlideSeconds).OwnedBy(*this);
+  }
+
+  // Only a banner in the upper half counts, so that one leaving with its screen, as the victory screen's
+  // slides away after the payment, does not draw the notices down with it.
+  static std::vector<Vec2> Places() {
+    std::vector<NoticeClearance*> banners = FindAllInScene<NoticeClearance>();
+    std::erase_if(banners,
+                  [](NoticeClearance* it) { return it->Object().Get<UiRect>().WorldArea().Center().y < 0; });
+    if (banners.empty()) return {std::begin(kPlaces), std::end(kPlaces)};
+    const Area banner = banners.front()->Object().Get<UiRect>().WorldArea();
+    const float above = banner.max.y + kBannerGap + kSize.y / 2;
+    if (above + kSize.y / 2 <= kHighestTop) return {{0, above}};
+    return {{0, banner.min.y - kBannerGap - kSize.y / 2}};
+  }
 
   std::vector<NoticePlace*> Others() const {
     std::vector<NoticePlace*> others = FindAllInScene<NoticePlace>();
@@ -53,6 +92,8 @@ class NoticePlace : public Component {
 
   Ref<SceneObject> _plate;
   int _place = -1;
+  Vec2 _at{0};
+  Tween _slide;
   std::uint64_t _shownAt = 0;
   inline static std::uint64_t _shows = 0;
 };
@@ -102,6 +143,8 @@ SceneObject& AddNotice(const SceneFrame& frame, std::string_view term, std::stri
   shown.Wire(notice, [&notice] { notice.SetSiblingIndex(notice.Parent()->ChildCount()); });
   return notice;
 }
+
+void KeepNoticesClearOf(SceneObject& banner) { banner.Add<NoticeClearance>(); }
 
 void AddToastAndNetworkWarning(const SceneFrame& frame) {
   auto& windows = frame.Manager<UiWindowManager>();

@@ -3,6 +3,7 @@
 #include "content/scenes/SceneFrame.h"
 #include "content/screens/HatScreen.h"
 #include "content/screens/MultiplierWheel.h"
+#include "content/screens/Notices.h"
 #include "content/screens/ProgressStrip.h"
 #include "content/ui/Rewards.h"
 #include "core/economy/MoneyController.h"
@@ -11,13 +12,13 @@
 #include "levelflow/results/UnlockController.h"
 #include "levelflow/start/UiWindowManager.h"
 #include "platform/tween/TweenPlayer.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/UiEffects.h"
 
 namespace {
 
 constexpr float kStatisticsY = 270;
 constexpr float kCardSpacing = 250;
+// After the wheel's own button, which comes first as the offer the screen makes.
 constexpr float kDeclineDelay = 0.8f;
 
 void AddTitle(const SceneFrame& frame, SceneObject& menu) {
@@ -25,6 +26,7 @@ void AddTitle(const SceneFrame& frame, SceneObject& menu) {
   SceneObject& banner = *kit::Banner(menu, "win.title", {0, 620}, 720).Object().Parent();
   for (const float x : {-360.f, 360.f}) kit::Icon(banner, "sheriff", {x, 4}, 170);
   kit::PopIn(banner);
+  KeepNoticesClearOf(banner);
   kit::Confetti(menu, {0, 620});
 
   auto& windows = frame.Manager<UiWindowManager>();
@@ -69,10 +71,10 @@ void AddStatistics(const SceneFrame& frame, SceneObject& menu) {
   league.SetActive(false);
 }
 
+// Blank until the hub knows the amount: the stars are worked out a moment after the card shows.
 UiText& AddEarning(SceneObject& panel, const std::string& icon, float x) {
   kit::Icon(panel, icon, {x - 85, 0}, 116);
-  return kit::Value(panel, "Earned-" + icon, {x + 68, 2}, {176, 100}, kit::Light(theme::kLargeText).Left(),
-                    "+0");
+  return kit::Value(panel, "Earned-" + icon, {x + 68, 2}, {176, 100}, kit::Light(theme::kLargeText).Left());
 }
 
 UIAnimation& AddFlight(SceneObject& menu, const std::string& icon, SceneObject& from, SceneObject& to) {
@@ -110,9 +112,7 @@ void AddDeclineButton(const SceneFrame& frame, SceneObject& choice) {
   SceneObject& object = decline.Object();
   object.Get<UiImage>().color.a = 0;
   object.Add<Shine>().SetEnabled(false);
-  const auto appear = [](SceneObject& it) { return tween::ScaleFrom(it, 0, 1, 0.25f).Eased(Ease::OutBack); };
-  windows.NoThanksButton = object.Add<TweenPlayer>(appear, TweenPlayer::Starts::WhenEnabled);
-  windows.NoThanksButton->SetDelay(kDeclineDelay);
+  windows.NoThanksButton = kit::PopInButton(decline, kDeclineDelay);
   windows.NoThanksButtonText = object.Child(0).Get<UiText>();
   unlock.NoThanksButton = decline;
 

@@ -11,6 +11,8 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 
+class TweenPlayer;
+
 namespace kit {
 
 // Containers.
@@ -149,5 +151,8 @@ WindowParts Window(SceneObject& root, std::string_view titleTerm, Vec2 size);
 
 void PopIn(SceneObject& object);
 void Pulse(SceneObject& object, float growth = 0.06f);
+// Grows the button from nothing, `delay` seconds after it is shown. It takes no touch until it stands whole,
+// so that a tap meant for what stood there before cannot press it.
+TweenPlayer& PopInButton(UiButton& button, float delay);
 
 }  // namespace kit

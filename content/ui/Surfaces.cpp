@@ -5,6 +5,8 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Layouts.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/UiPart.h"
+#include "toolkit/events/StepRelays.h"
 
 namespace kit {
 namespace {
@@ -165,6 +167,18 @@ WindowParts Window(SceneObject& root, std::string_view titleTerm, Vec2 size) {
 void PopIn(SceneObject& object) {
   PlayWhenShown(object,
                 [](SceneObject& it) { return tween::ScaleFrom(it, 0.8f, 1, 0.25f).Eased(Ease::OutBack); });
+}
+
+TweenPlayer& PopInButton(UiButton& button, float delay) {
+  SceneObject& object = button.Object();
+  auto& guard = object.GetOrAdd<UiGroup>();
+  auto& entrance = object.Add<TweenPlayer>(
+      [](SceneObject& it) { return tween::ScaleFrom(it, 0, 1, 0.3f).Eased(Ease::OutBack); },
+      TweenPlayer::Starts::WhenEnabled);
+  entrance.SetDelay(delay);
+  object.Add<OnEnableEvent>().OnEnableEvents.Wire(guard, [&guard] { guard.interactable = false; });
+  entrance.Completed.Wire(guard, [&guard] { guard.interactable = true; });
+  return entrance;
 }
 
 void Pulse(SceneObject& object, float growth) {

@@ -18,9 +18,9 @@ namespace {
 constexpr int kMostRewardIcons = 25;
 constexpr float kStarAwardDelay = 2;
 constexpr float kCountSeconds = 1;
-// Head shots for a hundred kills: the middle tier lies between these two, both included. The written rule
-// starts the middle tier at 31, which leaves a share from 30 up to 31 in the top tier, above shares of 31 to
-// 80; the game closes that gap, so that more head shots never earn fewer stars.
+// Head shots for a hundred kills: the middle tier lies between these two, both included. A share from 30 up
+// to 31 would otherwise earn more stars than one from 31 to 80, so the middle tier starts at 30, and more
+// head shots never earn fewer stars.
 constexpr double kMiddleTierFrom = 30, kMiddleTierTo = 80;
 constexpr float kMenuExitHeight = -5000, kMenuExitSeconds = 0.5f;
 
@@ -53,9 +53,15 @@ void MoneyController::SetStatsEarnMoneyAndStar() {
 
 Routine MoneyController::AwardHeadShotStars() {
   co_await Seconds{kStarAwardDelay};
-  FlyReward(*UIAnimationBonusStarFromUi,
-            ToInt(1.0 * CalculateHeadShotToStar() * unlockController->_rewardStar));
-  UIAnimationBonusStarFromUi->CompletedByOnBy.AddOnce(*this, &MoneyController::AddStarFromHeadShotTextOutput);
+  const int icons = ToInt(1.0 * CalculateHeadShotToStar() * unlockController->_rewardStar);
+  FlyReward(*UIAnimationBonusStarFromUi, icons);
+  // The amount shows as the first star lands; with none to fly, it is known at once.
+  if (icons > 0) {
+    UIAnimationBonusStarFromUi->CompletedByOnBy.AddOnce(*this,
+                                                        &MoneyController::AddStarFromHeadShotTextOutput);
+  } else {
+    AddStarFromHeadShotTextOutput();
+  }
 }
 
 int MoneyController::CalculateHeadShotToStar() {

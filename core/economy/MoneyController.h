@@ -110,6 +110,8 @@ class MoneyController : public Component {
   Ref<UiText> MoneyText, StarText, HammerText, KeyText;
 
   float MultplyResult = 1;
+  // What the victory card pays in stars, with the wheel's factor.
+  int CardStars() const { return Multiplied(EarnStarFromLevel); }
   // Before the factor, which hammers do not take.
   int EarnMoneyFromLevel = 0, EarnStarFromLevel = 0, EarnHammerFromLevel = 0;
   Ref<UIAnimation> uIAnimationForHeadShot, uIAnimationForKill, uIAnimationForStar, uIAnimationForHammer;

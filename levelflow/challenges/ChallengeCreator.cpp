@@ -57,7 +57,9 @@ void ChallengeCreator::MoveWindowToWinArea() {
 
 void ChallengeCreator::StarTransferCompleted() {
   MoneyController->Grant(MoneyType::Star, 1);
+  ++StarsGranted;
   --_starsInTheAir;
+  StarLanded();
 }
 
 bool ChallengeCreator::IsMet(const ChallengeData& challenge) const {

@@ -56,6 +56,9 @@ class ChallengeCreator : public Component {
   std::vector<Ref<SceneObject>> CreatedText;  // the rows
   // Every star that was earned has landed, so the screen may be left.
   Event<> Settled;
+  // A row's star has landed and been added to the counter.
+  Event<> StarLanded;
+  int StarsGranted = 0;  // by the rows so far
 
   void CreateChallenges();
   void CheckStarAndOpenSuccess();

@@ -8,6 +8,12 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 
+void Timer::OnEnable() {
+  CurrentTimer = ReviveTime;
+  // From the first frame it is shown, it reads the time it counts from.
+  if (TimeText && CurrentTimer > 0) TimeText->SetText(ToText(ToInt(CurrentTimer)));
+}
+
 void Timer::OnFrame() {
   CurrentTimer -= Time::Delta();
   if (CurrentTimer <= 0) {

@@ -29,7 +29,7 @@ class Timer : public Component {
   bool OnceRun2 = false;  // it has finished
 
  private:
-  void OnEnable() override { CurrentTimer = ReviveTime; }
+  void OnEnable() override;
   void OnFrame() override;
 
   void Warn();

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "battle/player/PlayerController.h"
 #include "levelflow/challenges/ChallengeCreator.h"
 #include "levelflow/progress/LevelTimer.h"
@@ -66,6 +68,10 @@ TEST_F(Challenges, TheCounterGainsExactlyTheStarsThatTheScreensAnnounce) {
   }
   EXPECT_GE(announced, 1);
   EXPECT_EQ(Read("CountersRoot/star/Amount"), before + card + announced);
+  // And under the rows, the two add up to what the counter gained.
+  const std::string sum = fmt::format("Victory {} + challenges {} = {}", card, announced, card + announced);
+  ASSERT_TRUE(Sight::Shown("StarTally/Sum"));
+  EXPECT_EQ(Sight::Shown("StarTally/Sum")->Get<UiText>().Text(), sum);
   Tap("WinScreen/Next");
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kStars), before + card + announced);
 }

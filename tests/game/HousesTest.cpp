@@ -17,6 +17,8 @@
 #include "platform/services/AdService.h"
 #include "platform/services/ServiceLog.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiText.h"
 #include "tests/game/GameTest.h"
 
 namespace {
@@ -185,6 +187,28 @@ TEST_F(Houses, TheClockRunningOutLosesTheBattleAndTheRetryComesBackToTheHouse) {
   EXPECT_EQ(GetInScene<HouseController>().HouseName, CrossingName());
   EXPECT_EQ(Preferences::GetInt(HouseKeys::BattlesWon(CrossingName())), 0);
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kLevelNumber), kLevel);
+}
+
+// The fail screen after the clock ran out: from its first frame the revive countdown reads its full time, and
+// "Time is up!" says why beside the banner, not over it.
+TEST_F(Houses, TheClockRunningOutIsToldBesideTheDefeatBannerUnderAWholeCountdown) {
+  DefendTheCrossingAgainstTheClock();
+  ASSERT_TRUE(hands.WaitUntil([] { return Sight::Shown("FailScreen/Countdown") != nullptr; }, 15));
+  SceneObject& countdown = *Sight::Shown("FailScreen/Countdown");
+  EXPECT_EQ(countdown.FindNamed("Seconds")->Get<UiText>().Text(), "10");
+  for (const UiImage* image : countdown.FindAllInChildren<UiImage>()) {
+    if (image->fill == Fill::Anticlockwise) {
+      EXPECT_GT(image->FillAmount(), 0.99f) << "the ring";
+    }
+  }
+
+  hands.Wait(0.5f);
+  Snapshot("house-battle-lost-in-time");
+  const std::vector<UiText*> texts = FindAllInScene<UiText>();
+  const auto toast = std::ranges::find(texts, "Time is up!", &UiText::Text);
+  ASSERT_NE(toast, texts.end()) << "the toast is still up";
+  const Area banner = Sight::Shown("FailScreen/Title/Banner")->Get<UiRect>().WorldArea();
+  EXPECT_FALSE((*toast)->Object().Parent()->Get<UiRect>().WorldArea().Overlaps(banner));
 }
 
 // A revive gives the battle its clock back, and that runs out as the first one did.

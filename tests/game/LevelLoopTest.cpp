@@ -11,6 +11,8 @@
 #include "platform/services/Device.h"
 #include "platform/services/ServiceLog.h"
 #include "platform/services/WallClock.h"
+#include "platform/ui/Interface.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
 #include "tests/game/GameTest.h"
 
@@ -101,6 +103,42 @@ TEST_F(LevelLoopTest, AWinIsMultipliedPaidOnceAndKept) {
   AwaitSceneChange();
   Launch();
   EXPECT_THAT(Sight::Texts(), testing::IsSupersetOf({std::string("LEVEL 3"), std::to_string(paid)}));
+}
+
+// The wheel's button opens where the fire button was, while the last taps of the fight may still come.
+TEST_F(LevelLoopTest, ATapOnTheClaimAsItAppearsAsksForNoVideoAndOneAfterItsPopInDoes) {
+  LaunchAt(2);
+  Win();
+  ASSERT_TRUE(hands.WaitUntil([] { return Sight::Shown("WinScreen/Multiply") != nullptr; }, 10));
+  const Area claim = Sight::Shown("WinScreen/Multiply")->Get<UiRect>().WorldArea();
+  const Vec2 point = Service<Interface>().CanvasToScreen(claim.Center());
+  hands.TapAt(point);
+  hands.Wait(1);
+  EXPECT_THAT(ServiceLog::Names("video"), IsEmpty());
+  EXPECT_FALSE(Sight::Shown("AdCard"));
+
+  hands.TapAt(point);
+  hands.Wait(1);
+  EXPECT_THAT(ServiceLog::Names("video"), ElementsAre("Win-Multiplier"));
+}
+
+// The stars are worked out a moment after the card shows, and until then it shows no number for them.
+TEST_F(LevelLoopTest, TheVictoryCardShowsNoStarsUntilTheyAreKnown) {
+  LaunchAt(2);
+  Win();
+  ASSERT_TRUE(hands.WaitUntil([] { return Sight::Shown("Earnings/Earned-star") != nullptr; }, 10));
+  const UiText& stars = Sight::Shown("Earnings/Earned-star")->Get<UiText>();
+  std::vector<std::string> shown;
+  ASSERT_TRUE(hands.WaitUntil(
+      [&] {
+        shown.push_back(stars.Text());
+        return !stars.Text().empty();
+      },
+      6));
+  EXPECT_GT(shown.size(), 60) << "it was blank while the stars were worked out";
+  const int earned = GetInScene<MoneyController>().EarnStarFromLevel;
+  EXPECT_GT(earned, 0);
+  EXPECT_EQ(stars.Text(), "+" + std::to_string(earned));
 }
 
 TEST_F(LevelLoopTest, AMultiplierVideoThatComesToNothingLeavesThePlainReward) {

@@ -64,6 +64,7 @@ TEST_F(WidgetsTest, ACountdownWarnsAndFinishesOnceInItsLifeUnlessRestarted) {
 
   timer.SetEnabled(false);
   timer.SetEnabled(true);
+  EXPECT_EQ(timer.TimeText->Text(), "5") << "from the moment it is shown again";
   RunSeconds(0.5f);
   EXPECT_EQ(timer.TimeText->Text(), "4");
   RunSeconds(6);
