@@ -110,14 +110,16 @@ void AddUpgradeButton(SceneObject& group, WeaponManager& weapons) {
   kit::Label(group, "guns.notOwned", kPlace, {320, 120}, kit::Light(40).In(kOldParchment).Wrapped());
   UiButton& button = kit::BlankButton(group, "Upgrade", kPlace, kSize, kit::Tone::Green);
   button.touchPadding = {0, 12};  // it is smaller on the home screen
+  // The word and the price on the left; the video and the number of upgrades it grants ("X2") on the right,
+  // all inside the button.
   SceneObject& face = button.Object();
-  kit::Label(face, "guns.upgrade", {0, 46}, {240, 60}, kit::Light(44));
-  kit::Box(face, "Plate", {0, -24}, {250, 68}, kFigurePlate);
-  kit::Icon(face, "money", {-92, -24}, 72);
+  kit::Label(face, "guns.upgrade", {-36, 46}, {240, 60}, kit::Light(44));
+  kit::Box(face, "Plate", {-36, -24}, {250, 68}, kFigurePlate);
+  kit::Icon(face, "money", {-128, -24}, 72);
   weapons.UpgradeButton = button;
-  weapons.UpgradePriceText = kit::Value(face, "Price", {32, -22}, {160, 60}, kit::Light(52));
-  weapons.UpgradeAdsImage = kit::Icon(face, "video", {170, -30}, 96).Object();
-  weapons.RWMultiplierText = kit::Value(face, "Times", {170, 44}, {90, 64}, kit::Light(56).In(kGold));
+  weapons.UpgradePriceText = kit::Value(face, "Price", {-4, -22}, {160, 60}, kit::Light(52));
+  weapons.UpgradeAdsImage = kit::Icon(face, "video", {140, -24}, 84).Object();
+  weapons.RWMultiplierText = kit::Value(face, "Times", {140, 46}, {84, 60}, kit::Light(52).In(kGold));
 
   SceneObject& badge = kit::Box(group, "Maxed", kPlace, kSize, kit::StyleOf(kit::Tone::Grey)).Object();
   kit::Icon(badge, "crown", {-120, 8}, 100);
