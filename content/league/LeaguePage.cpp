@@ -23,10 +23,10 @@ namespace {
 
 using namespace theme;
 
-constexpr Vec2 kRowSize{1000, 104};
+constexpr Vec2 kRowSize{1000, 124};
 constexpr float kRowGap = 8;
 constexpr float kHiddenMargin = 3 * (kRowSize.y + kRowGap);
-constexpr float kHeaderY = 880, kProfileY = 620, kMilestonesY = 345, kPlayerRowY = 128;
+constexpr float kHeaderY = 880, kProfileY = 620, kMilestonesY = 345, kPlayerRowY = 134;
 constexpr float kTableTop = 62;
 constexpr float kBarWidth = 760, kBarY = -62;
 constexpr Vec2 kChoiceSize{200, 150};
@@ -60,22 +60,25 @@ class TurnToPlayer : public Component {
   }
 };
 
-// See RankManager.h for the children that the rules reach by their place.
+// See RankManager.h for the children that the rules reach by their place. The name has the upper line to
+// itself and the kills and head shots the lower, so that a long name and a veteran's numbers, up to a
+// million XP, all show whole at their full size.
 void BuildRow(SceneObject& row) {
   row.GetOrAdd<UiRect>().SetSize(kRowSize);
   const float left = -kRowSize.x / 2;
+  constexpr float kUpper = 28, kLower = -31;
   kit::Box(row, "Background", {}, kRowSize,
            {.color = kWhite, .radius = 24, .border = 4, .borderColor = kTimber})
       .color = kRowColor;
-  kit::Value(row, "Position", {left + 62, 0}, {96, 64}, kit::Dark(42));
-  kit::Image(row, "Flag", nullptr, {left + 160, 0}, {96, 96});
-  kit::Value(row, "Name", {-115, 0}, {330, 66}, kit::Dark(44).Left().Name());
-  kit::Icon(row, "skull", {85, 0}, 54);
-  kit::Value(row, "Kills", {159, 0}, {90, 60}, kit::Dark(38).Left());
-  kit::Icon(row, "head-shot", {232, 0}, 54);
-  kit::Value(row, "HeadShots", {294, 0}, {64, 60}, kit::Dark(38).Left());
-  kit::Value(row, "Xp", {390, 0}, {120, 64}, kit::Dark(44).Right());
-  kit::Icon(row, "xp", {-left - 26, 0}, 44);
+  kit::Value(row, "Position", {left + 50, 0}, {88, 64}, kit::Dark(42));
+  kit::Image(row, "Flag", nullptr, {left + 144, 0}, {88, 88});
+  kit::Value(row, "Name", {-50, kUpper}, {480, 58}, kit::Dark(44).Left().Name());
+  kit::Icon(row, "skull", {-269, kLower}, 42);
+  kit::Value(row, "Kills", {-180, kLower}, {124, 46}, kit::Dark(kSmallText).Left());
+  kit::Icon(row, "head-shot", {-89, kLower}, 42);
+  kit::Value(row, "HeadShots", {0, kLower}, {124, 46}, kit::Dark(kSmallText).Left());
+  kit::Value(row, "Xp", {328, 0}, {224, 64}, kit::Dark(48).Right());
+  kit::Icon(row, "xp", {-left - 28, 0}, 44);
 }
 
 void BuildFlagChoice(SceneObject& choice) {
@@ -120,9 +123,12 @@ void BuildRankUp(SceneObject& root, const Catalog& catalog) {
   anim.NewRankImage->Object().SetActive(false);
   anim.RankNameText = kit::Value(root, "LeagueName", {0, -150}, {900, 130}, kit::Light(96).In(kGold).Name());
 
-  SceneObject& score = kit::Group(root, "Score", {0, -330}, {600, 120});
-  kit::Icon(score, "xp", {-110, 0}, 100);
-  anim.PlayerXP = kit::Value(score, "Xp", {60, 0}, {280, 100}, kit::Light(80).Left());
+  // The icon and the number, side by side in the middle whatever the number's length.
+  SceneObject& score = kit::Group(root, "Score", {0, -330}, {900, 120});
+  score.Add<StackLayout>(Stacking::Row, 16);
+  kit::Icon(score, "xp", {}, 100);
+  anim.PlayerXP = kit::Value(score, "Xp", {}, {280, 100}, kit::Light(80).Left());
+  anim.PlayerXP->Object().Add<FitToText>(780.f);
   score.SetActive(false);
   anim.ScoreText = score;
 
@@ -167,18 +173,19 @@ void AddProfile(RankManager& league, SceneObject& page) {
   kit::Icon(flag.Object(), "pencil", {80, -62}, 64);
   flag.Clicked.Wire(league, &RankManager::CreateFlagSelection);
 
-  UiImage& box = kit::Panel(card, "NickName", {20, 0}, {500, 120}, kit::Surface::Inset);
+  UiImage& box = kit::Panel(card, "NickName", {0, 0}, {460, 120}, kit::Surface::Inset);
   auto& field = box.Object().Add<TextField>();
   field.touchPadding = {0, 16};
-  field.label = kit::Value(box.Object(), "Text", {-30, 0}, {400, 80}, kit::Dark(52).Left().Name());
-  kit::Icon(box.Object(), "pencil", {208, 0}, 64);
+  field.label = kit::Value(box.Object(), "Text", {-30, 0}, {370, 80}, kit::Dark(52).Left().Name());
+  kit::Icon(box.Object(), "pencil", {188, 0}, 64);
   field.EditingEnded.Wire(league, &RankManager::ChangeNickNameUpdateText);
   league.DefaultPlayerNameText = field;
 
-  kit::Icon(card, "skull", {340, 50}, 64);
-  league.killPlayerStat = kit::Value(card, "Kills", {420, 50}, {110, 64}, kit::Dark(46).Left());
-  kit::Icon(card, "head-shot", {340, -50}, 64);
-  league.headshotPlayerStat = kit::Value(card, "HeadShots", {420, -50}, {110, 64}, kit::Dark(46).Left());
+  // Room for a veteran's six figures.
+  kit::Icon(card, "skull", {284, 50}, 64);
+  league.killPlayerStat = kit::Value(card, "Kills", {404, 50}, {160, 64}, kit::Dark(46).Left());
+  kit::Icon(card, "head-shot", {284, -50}, 64);
+  league.headshotPlayerStat = kit::Value(card, "HeadShots", {404, -50}, {160, 64}, kit::Dark(46).Left());
 }
 
 // Money, stars, money, stars, at a fifth, two, three and four fifths of the bar.

@@ -52,6 +52,7 @@ void AddNextButton(UnlockController& unlock, SceneObject& menu) {
 struct PrizeDisplay {
   SceneObject& window;
   UiImage& picture;
+  UiText& name;
 };
 
 PrizeDisplay AddPrizeDisplay(const SceneFrame& frame, UiLayer layer, std::string name,
@@ -66,13 +67,17 @@ PrizeDisplay AddPrizeDisplay(const SceneFrame& frame, UiLayer layer, std::string
   kit::Pulse(stand, 0.04f);
   window.Add<OnEnableEvent>().OnEnableEvents.Wire(*frame.catalog.Get<Sounds>().unlock,
                                                   &SimpleAudioEvent::Play, nullptr);
-  return {window, kit::Image(stand, "Prize", nullptr, {}, kPictureSize)};
+  UiImage& picture = kit::Image(stand, "Prize", nullptr, {}, kPictureSize);
+  SceneObject& plate = kit::Panel(window, "NamePlate", {0, -240}, {760, 150}, kit::Surface::Leather).Object();
+  kit::PopIn(plate);
+  return {window, picture, kit::Value(plate, "Name", {}, {700, 110}, kit::Light(80).In(theme::kGold).Name())};
 }
 
 void AddHatOffer(const SceneFrame& frame, UnlockController& unlock) {
   const PrizeDisplay offer = AddPrizeDisplay(frame, UiLayer::Windows, "HatPrize", "hat.ready");
   unlock.PrizeWindow = offer.window;
   unlock._prizeImage = offer.picture;
+  unlock._prizeName = offer.name;
   const auto goOn = [&unlock] {
     unlock.PrizeWindow->SetActive(false);
     unlock._NextButton->SetActive(true);
@@ -95,6 +100,7 @@ void AddPrizePreview(const SceneFrame& frame, UnlockController& unlock) {
   kit::Confetti(preview.window, {0, 300});
   unlock._prizepreviewWindow = preview.window;
   unlock._prizePreviewImage = unlock._skinPrizePreview = preview.picture;
+  unlock._prizePreviewName = preview.name;
   kit::Button(preview.window, "Close", "hat.thanks", {0, -480}, kit::Tone::Green, {600, 200})
       .Clicked.Wire(preview.window, &SceneObject::SetActive, false);
 }

@@ -47,15 +47,21 @@ SceneObject& AddHandFromAbove(SceneObject& parent, Vec2 position) {
   return hand;
 }
 
-// A press anywhere counts, so that the player can neither miss nor stray.
+// Only the place that the hand points at answers. The dimmed screen around it holds every other press and
+// does nothing with it, so that a tap beside the hand neither does the hand's step nor leads away from it.
 void BuildTutorial(SceneObject& tutorial) {
-  tutorial.Add<UiRect>(Vec2{210});
+  constexpr Vec2 kTarget{210};
+  tutorial.Add<UiRect>(kTarget);
   tutorial.Add<UiButton>().pressedScale = 1;
-  kit::Dimmer(tutorial, 0.25f);
+  kit::Dimmer(tutorial, 0.25f).Object().Add<UiControl>().interactable = false;
   UiImage& ring = kit::Icon(tutorial, "ring", {}, 260);
   ring.color = kGold;
   kit::Pulse(ring.Object(), 0.12f);
   AddHandFromAbove(tutorial, {19, 117});
+  // Above the dimmer, so that a press on the target reaches the tutorial's button.
+  UiImage& target = kit::Image(tutorial, "Target", nullptr, {}, kTarget);
+  target.color = kTransparent;
+  target.touchTarget = true;
 }
 
 void AddLook(MainMenuButtonAnim& tab, const TabDesign& design, float width) {

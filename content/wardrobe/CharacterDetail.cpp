@@ -136,10 +136,10 @@ void AddUpgradeButton(CharacterSettings& view) {
   view.UpgradePriceText = AddPriceTag(face, "money");
 
   SceneObject& video = kit::Box(face, "Video", {-426, 0}, {160, 170}, kit::StyleOf(kit::Tone::Blue)).Object();
-  kit::Icon(video, "video", {0, 16}, 108);
+  kit::Icon(video, "video", {0, 26}, 100);
   view.UpgradeAdsImage = video;
   view.RWMultiplierText =
-      kit::Value(video, "Multiplier", {0, -62}, {130, 80}, kit::Light(64).In(theme::kGold));
+      kit::Value(video, "Multiplier", {0, -46}, {130, 64}, kit::Light(56).In(theme::kGold));
   view.UpgradeButton->touchPadding = {236, 0};
 }
 

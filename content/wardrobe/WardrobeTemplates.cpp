@@ -31,6 +31,8 @@ void BuildCharacterButton(SceneObject& card) {
   button._characterImage = kit::Image(card, "Portrait", nullptr, {-370, 4}, Vec2{204});
   button._characterName = kit::Value(card, "Name", {40, 52}, {560, 90}, kit::Dark(64).Left().Name());
   button._level = kit::Value(card, "Level", {-140, -44}, {200, 64}, kit::Dark().In(theme::kTimber).Left());
+  button._unlockText =
+      kit::Value(card, "Unlock", {40, -44}, {560, 64}, kit::Dark().In(theme::kTimber).Left());
   for (int i = 0; i < kListPips; ++i) {
     button._levelIndexImages.push_back(kit::Box(card, "Pip", {4 + 68 * i, -46}, {60, 28}, kPipStyle));
   }

@@ -19,6 +19,7 @@
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/scene/Visibility.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Layouts.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiParticles.h"
 #include "toolkit/events/StepRelays.h"
@@ -110,14 +111,20 @@ void AddUpgradeButton(SceneObject& group, WeaponManager& weapons) {
   kit::Label(group, "guns.notOwned", kPlace, {320, 120}, kit::Light(40).In(kOldParchment).Wrapped());
   UiButton& button = kit::BlankButton(group, "Upgrade", kPlace, kSize, kit::Tone::Green);
   button.touchPadding = {0, 12};  // it is smaller on the home screen
+  // The word over the price, and beside them, while money is short, the video with the number of upgrades
+  // that it grants ("X2"): side by side in the middle of the button, so nothing hangs past its edge.
   SceneObject& face = button.Object();
-  kit::Label(face, "guns.upgrade", {0, 46}, {240, 60}, kit::Light(44));
-  kit::Box(face, "Plate", {0, -24}, {250, 68}, kFigurePlate);
-  kit::Icon(face, "money", {-92, -24}, 72);
+  face.Add<StackLayout>(Stacking::Row, 14);
+  SceneObject& main = kit::Group(face, "Main", {}, {250, 160});
+  kit::Label(main, "guns.upgrade", {0, 46}, {240, 60}, kit::Light(44));
+  kit::Box(main, "Plate", {0, -24}, {250, 68}, kFigurePlate);
+  kit::Icon(main, "money", {-92, -24}, 72);
   weapons.UpgradeButton = button;
-  weapons.UpgradePriceText = kit::Value(face, "Price", {32, -22}, {160, 60}, kit::Light(52));
-  weapons.UpgradeAdsImage = kit::Icon(face, "video", {170, -30}, 96).Object();
-  weapons.RWMultiplierText = kit::Value(face, "Times", {170, 44}, {90, 64}, kit::Light(56).In(kGold));
+  weapons.UpgradePriceText = kit::Value(main, "Price", {32, -22}, {160, 60}, kit::Light(52));
+  SceneObject& video = kit::Group(face, "Video", {}, {84, 160});
+  kit::Icon(video, "video", {0, -24}, 84);
+  weapons.UpgradeAdsImage = video;
+  weapons.RWMultiplierText = kit::Value(video, "Times", {0, 46}, {84, 60}, kit::Light(52).In(kGold));
 
   SceneObject& badge = kit::Box(group, "Maxed", kPlace, kSize, kit::StyleOf(kit::Tone::Grey)).Object();
   kit::Icon(badge, "crown", {-120, 8}, 100);

@@ -14,6 +14,7 @@
 #include "platform/scene/Visibility.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ void UnlockController::ChestRoomWeaponUnlock() {
   if (gun->weaponType == WeaponType::Rifle) {
     Show(_prizepreviewWindow);
     _prizePreviewImage->sprite = gun->_Sprite;
+    if (_prizePreviewName) _prizePreviewName->SetText(gun->weaponName);
   }
   if (gun->_UnlockLevel < LevelNumber())
     _weaponManager->SelectCurrentWeapon(gun->weaponName, gun->weaponType);

@@ -68,6 +68,7 @@ void UnlockController::ShowHatOnOffer() {
   for (const Ref<UiImage>& image : {_UnlockProgressBar, _UnlockProgressBarShadow, _skinPrizePreview}) {
     ShowAtNativeSize(*image, HatOnOffer()._sprite);
   }
+  if (_prizePreviewName) _prizePreviewName->SetText(HatOnOffer()._title);
 }
 
 int UnlockController::ShowNextWeapon() {
@@ -120,6 +121,7 @@ void UnlockController::FinishHatBar() {
 
 void UnlockController::OpenPrizeWindow() {
   ShowAtNativeSize(*_prizeImage, HatOnOffer()._sprite);
+  if (_prizeName) _prizeName->SetText(HatOnOffer()._title);
   Analytics().SuggestedRewardedAd("Win-ClaimSkin");
   Show(PrizeWindow);
 }

@@ -126,8 +126,10 @@ class UnlockController : public Component {
   Ref<UiImage> _UnlockProgressBar, _UnlockProgressBarShadow;
   Ref<SceneObject> PrizeWindow;
   Ref<UiImage> _prizeImage;
+  Ref<UiText> _prizeName;  // under the picture, as the hat shop's card names it
   Ref<SceneObject> _prizepreviewWindow;
   Ref<UiImage> _prizePreviewImage;
+  Ref<UiText> _prizePreviewName;
   Ref<SceneObject> FailScreenWindow;
   Ref<SceneObject> _FailNormalButtons, _FailProgressButtons;
   Ref<KRV_Tools::Events::CustomEvent> ReviveSuccessEvent;

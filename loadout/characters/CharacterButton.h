@@ -21,6 +21,8 @@ class CharacterButton : public Component {
   int _price = 0;  // of his next upgrade
   int _unlockLevel = 0;
   Ref<UiText> _level;
+  // In the level's place on a hero not yet owned: his unlock level, his price, or where he is won.
+  Ref<UiText> _unlockText;
   int _levelIndex = 0;
   std::vector<Ref<UiImage>> _levelIndexImages;
   Ref<CharacterData> _characterData;

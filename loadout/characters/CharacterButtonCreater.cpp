@@ -1,15 +1,25 @@
 #include "loadout/characters/CharacterButtonCreater.h"
 
+#include "core/flow/SaveLoadManager.h"
 #include "loadout/characters/CharacterButton.h"
 #include "loadout/characters/CharacterData.h"
+#include "loadout/characters/CharacterSettings.h"
 #include "loadout/hats/PlayerPreviewButtonCreater.h"
 #include "platform/math/Numbers.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/scene/Visibility.h"
+#include "platform/text/Translations.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "toolkit/audio/KRV_AudioEvent.h"
+
+namespace {
+
+constexpr char kHousePrizeTerm[] = "characters.housePrize";
+constexpr char kStar[] = "\u2605";
+
+}  // namespace
 
 void CharacterButtonCreater::OnWake() { _hatCreater->InAwake(); }
 
@@ -53,10 +63,26 @@ void CharacterButtonCreater::Refresh(CharacterButton& button) const {
   button._unlockLevel = character._unlockLevel;
   button._level->SetText("LVL " + ToText(character._level));
   button._levelIndex = character._levelIndex;
-  Show(button._lockBackground, !character._unlocked);
-  Show(button._LockImage, !character._unlocked);
+  const bool owned = character._unlocked;
+  Show(button._lockBackground, !owned);
+  Show(button._LockImage, !owned);
   Show(button._selectedImage, character._selected);
   for (int i = 0; i < CountOf(button._levelIndexImages); ++i) {
     button._levelIndexImages[i]->color = i < character._levelIndex ? _LevelIndexColor : _LevelIndexNoneColor;
+    Show(button._levelIndexImages[i]->Object(), owned);
+  }
+
+  // Beside the padlock, a hero's own level would read as the level that unlocks him. So a hero not yet owned
+  // shows, in its place, what it takes to get him, as his page does.
+  Show(button._level->Object(), owned);
+  if (!button._unlockText) return;
+  Show(button._unlockText->Object(), !owned);
+  if (owned) return;
+  if (character._onlyOstraBase) {
+    button._unlockText->SetText(Translations::Of(kHousePrizeTerm));
+  } else if (character._unlockLevel < _characterSettings->_saveLoadManager->_OutputSceneIndexNumber) {
+    button._unlockText->SetText("Hire for " + ToText(character._BuyPrice) + " " + kStar);
+  } else {
+    button._unlockText->SetText("Unlock Level " + ToText(character._unlockLevel));
   }
 }

@@ -65,6 +65,9 @@ TEST_F(CharactersTest, VideosGrantOneTwoAndThreeUpgradesAndMoneyResetsTheCycle) 
   }
   Look("character-broke");
   EXPECT_THAT(Sight::Texts(), Contains("X2"));
+  const SceneObject& video = *Sight::Shown("CharacterDetail/Upgrade/Video");
+  EXPECT_TRUE(AreaOf(video).Contains(AreaOf(*Sight::Shown("Video/Multiplier"))))
+      << "X2 lies on the video's tab";
 
   LaunchWith(6, 1000, 0);
   OpenCharacter("Drifter");
@@ -141,6 +144,37 @@ TEST_F(CharactersTest, EachCharacterOffersOnlyWhatCanBeDoneWithHim) {
   Look("character-refused");
   EXPECT_FALSE(Characters().Character(kCowgirl)._unlocked);
   EXPECT_EQ(SavedStars(), 39);
+}
+
+TEST_F(CharactersTest, EachHeroOnTheListSaysWhatItTakesToGetHimAndAnOwnedOneHisLevel) {
+  // A hero's line under his name, as the list shows it.
+  const auto lineOf = [](const std::string& hero) {
+    std::vector<std::string> shown;
+    for (const char* part : {"Level", "Unlock"}) {
+      if (const SceneObject* text = Sight::Shown("CharacterList/" + hero + "/" + part))
+        shown.push_back(text->Get<UiText>().Text());
+    }
+    return shown;
+  };
+  LaunchWith(12, 0, 40);
+  Tap("CharactersTab");
+  Look("character-list-locked");
+  const std::pair<std::string, std::string> heroes[] = {{"Drifter", "LVL 1"},
+                                                        {"Cowgirl", "Hire for 40 \u2605"},
+                                                        {"Sheriff", "Unlock Level 12"},
+                                                        {"Marshal", "Won in house battles"},
+                                                        {"Huntress", "Unlock Level 20"},
+                                                        {"Gambler", "Unlock Level 30"},
+                                                        {"Vaquero", "Won in house battles"}};
+  for (const auto& [hero, line] : heroes) EXPECT_THAT(lineOf(hero), testing::ElementsAre(line)) << hero;
+  EXPECT_EQ(Sight::Shown("CharacterList/Cowgirl/Pip"), nullptr) << "a hero not owned has no upgrades to show";
+
+  OpenCharacter("Cowgirl");
+  Tap("CharacterDetail/Buy");
+  RunSeconds(4);
+  Tap("CharacterDetail/Back");
+  EXPECT_THAT(lineOf("Cowgirl"), testing::ElementsAre("LVL 2"));
+  EXPECT_NE(Sight::Shown("CharacterList/Cowgirl/Pip"), nullptr);
 }
 
 TEST_F(CharactersTest, BadgesFollowTheCharacterAndOpenTheirSkill) {

@@ -4,6 +4,7 @@
 #include "loadout/weapons/WeaponPreview.h"
 #include "platform/math/Numbers.h"
 #include "platform/services/AdService.h"
+#include "platform/ui/Interface.h"
 #include "platform/ui/UiText.h"
 #include "tests/game/FightTest.h"
 #include "toolkit/health/KRV_Diffuculty.h"
@@ -153,6 +154,13 @@ TEST_F(GunShopTest, VideosGrantOneTwoAndThreeUpgradesInTurn) {
   }
   EXPECT_THAT(Sight::Texts(), Contains("X2"));
   Snapshot("guns-broke");
+  // The number of upgrades that the next video grants is drawn on the button, not past its edge.
+  SceneObject& button = *Sight::Shown("GunsPage/Upgrade");
+  for (const char* part : {"Times", "video", "Price"}) {
+    EXPECT_TRUE(button.Get<UiRect>().WorldArea().Contains(button.FindNamed(part)->Get<UiRect>().WorldArea()))
+        << part;
+  }
+  EXPECT_THAT(Sight::ClippedTexts(), IsEmpty());
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kMoney), 0);
 }
 
@@ -255,6 +263,35 @@ TEST_F(GunShopTest, TheTutorialBuysTheSecondPistolOnceAndLeadsBackToTheBattle) {
     EXPECT_FALSE(Sight::Shown("TabTutorial"));
     EXPECT_EQ(Preferences::GetInt(SaveKeys::kStars), 3);
   }
+}
+
+TEST_F(GunShopTest, DuringTheTutorialOnlyWhatTheHandPointsAtAnswers) {
+  SaveAtLevel(7);
+  Preferences::SetInt(SaveKeys::kStars, 10);
+  Launch();
+  const auto tutorialOn = [](std::string_view target) {
+    const SceneObject *tutorial = Sight::Shown("TabTutorial"), *shown = Sight::Shown(target);
+    return tutorial && shown && glm::distance(tutorial->Position(), shown->Position()) < 30;
+  };
+  // Each step, with a control of the screen beneath that a player might tap instead.
+  const std::pair<const char*, const char*> steps[] = {{"GunsTab/tab-guns", "Front/Battle"},
+                                                       {"Revolver/Buy", "GunsPage/Rifles"},
+                                                       {"BattleTab/tab-battle", "GunsPage/Rifles"}};
+  for (const auto& [target, stray] : steps) {
+    ASSERT_TRUE(tutorialOn(target)) << target;
+    const bool gunsShown = Sight::Shown("GunsPage") != nullptr;
+    const SceneObject* beside = Sight::Shown(stray);
+    ASSERT_TRUE(beside) << stray;
+    hands.TapAt(Service<Interface>().ScreenPointOf(*beside));
+    hands.Wait(0.5f);
+    EXPECT_TRUE(tutorialOn(target)) << "a tap on " << stray << " moved the hand on";
+    EXPECT_EQ(Sight::Shown("GunsPage") != nullptr, gunsShown) << stray;
+    EXPECT_TRUE(Sight::Shown("PistolRack") || !gunsShown) << stray << " turned the rack";
+    EXPECT_EQ(Preferences::GetInt(SaveKeys::kStars), Held().weaponName == "Revolver" ? 3 : 10);
+    Tap("TabTutorial");
+  }
+  EXPECT_EQ(Held().weaponName, "Revolver");
+  EXPECT_FALSE(Sight::Shown("TabTutorial"));
 }
 
 }  // namespace

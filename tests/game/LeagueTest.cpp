@@ -1,3 +1,4 @@
+#include "content/ui/Theme.h"
 #include "meta/league/RankManager.h"
 
 #include "platform/input/Input.h"
@@ -86,6 +87,26 @@ TEST_F(LeagueTest, TheTableShowsThePlayerAmongRivalsSpreadEvenlyAcrossHisLeague)
   EXPECT_LT(lifted, before);
   EXPECT_LT(Table().LocalPosition().y, lifted);
   Snapshot("league-scrolled");
+}
+
+TEST_F(LeagueTest, AVeteransNumbersAndTheLongestNamesShowWholeAtTheirFullSize) {
+  // A million XP, as 60000 kills and 20000 head shots earn it.
+  Preferences::SetInt("RankPlayerKill", 60000);
+  Preferences::SetInt("RankPlayerHeadShot", 20000);
+  OpenLeague(1'000'000);
+  Snapshot("league-veteran");
+  EXPECT_THAT(Sight::ClippedTexts(), IsEmpty());
+  const SceneObject& row = *Sight::Shown("League/PlayerRow");
+  EXPECT_EQ(TextAt(row, 8), "1000000");
+  for (const int child : {1, 3, 5, 7, 8}) {
+    const UiText& text = row.Child(child).Get<UiText>();
+    EXPECT_EQ(text.ShownSize(), text.format.size) << text.Text();
+  }
+  // And no rival's name is shrunk below what reads well.
+  for (const SceneObject* rival : Table().Children()) {
+    const UiText& name = rival->Child(3).Get<UiText>();
+    EXPECT_GE(name.ShownSize(), theme::kSmallText) << name.Text();
+  }
 }
 
 // XP, the league's name, and his place in its table.

@@ -207,9 +207,18 @@ TEST_F(LevelLoopTest, AFullBarOffersItsHatAndTheFirstLevelsHaveNoWheel) {
   EXPECT_FALSE(Sight::Shown("Multiply"));
   Tap("WinScreen/NoThanks");
   Await("HatPrize/Claim");
+  hands.Wait(0.5f);
   Snapshot("loop-hat-offer");
+  // Both windows name the hat as the shop's card does: the second, since the first is worn from the start.
+  ASSERT_TRUE(Sight::Shown("HatPrize/Name"));
+  EXPECT_EQ(Sight::Shown("HatPrize/Name")->Get<UiText>().Text(), "Straw Hat");
+  EXPECT_THAT(Sight::ClippedTexts(), IsEmpty());
   WatchVideo("HatPrize/Claim");
+  hands.Wait(0.5f);
   Snapshot("loop-hat-won");
+  ASSERT_TRUE(Sight::Shown("PrizePreview/Name"));
+  EXPECT_EQ(Sight::Shown("PrizePreview/Name")->Get<UiText>().Text(), "Straw Hat");
+  EXPECT_THAT(Sight::ClippedTexts(), IsEmpty());
   Tap("PrizePreview/Close");
   Tap("WinScreen/Next");
   AwaitSceneChange();
