@@ -119,7 +119,8 @@ bool ShowsWhole(const UiText& name) {
   const Area lines = Placement::Flattening(name.Object().WorldMatrix())(name.LinesArea());
   for (const SceneObject* above = &name.Object(); above; above = above->Parent()) {
     if (!Masks(*above)) continue;
-    if (const auto* view = above->Find<ScrollView>(); view && view->Enabled() && !view->AtRest()) continue;
+    const auto* scroller = above->Find<ScrollView>();
+    if (scroller && scroller->Enabled() && !scroller->AtRest()) continue;  // judged once it rests
     const Area view = above->Get<UiRect>().WorldArea();
     if (!lines.Overlaps(view)) return true;
     // A line is cut along its length; a row that a list scrolls off at its top or bottom is not.
