@@ -1,5 +1,6 @@
 #include "content/map/HousesMap.h"
 
+#include "battle/roster/EnemyLevelManager.h"
 #include "content/houses/HouseFile.h"
 #include "content/scenes/SceneFrame.h"
 #include "content/sounds/Sounds.h"
@@ -27,13 +28,14 @@ using namespace theme;
 constexpr float kMapZoom = 1.5f;
 constexpr Vec2 kViewSize{1040, 780};
 constexpr float kViewY = 608;
-// The regions stand side by side from west to east, three to a view. A view that rests on a chapter's pin, or
-// against an end of the map, thus shows whole regions and no name cut at its edge.
+// The regions stand side by side from west to east, three to a view. A view that rests on a chapter's pin, on
+// whole regions after a fling, or against an end of the map, thus shows no name cut at its edge.
 constexpr int kRegionsInView = 3;
 constexpr Vec2 kRegionSize{kViewSize.x / kRegionsInView, kViewSize.y};
 constexpr Vec2 kSheetSize{kRegionSize.x * kMapRegions, kRegionSize.y};
-constexpr int kLevelsInChapter = 24;
-// The chapters after the last are all shown at the last pin.
+// Each pin on the road stands for this many levels, two chapters of the story; the levels after the last
+// pin's are all shown at it.
+constexpr int kLevelsAlongAPin = 24;
 constexpr int kChapterPins = 9;
 
 // Within a region, from the top: the sky and the mesas, down to the horizon; the road, which runs straight
@@ -116,15 +118,17 @@ void AddHere(HouseMapsButton& pin) {
   pin._ParticleCurrentLocation = here;
 }
 
-// A leather plaque with the chapter's name over the bar of its levels; only the current chapter shows it.
-void AddPlaque(HouseMapsButton& pin, const std::string& title) {
+// A leather plaque over the bar of the pin's levels; only the current pin shows it, and the controller names
+// on it the chapter being played. It is made wide enough for any chapter's name.
+void AddPlaque(HouseMapsButton& pin) {
   UiImage& plaque = kit::Panel(pin.Object(), "Title", {0, kPlaqueY}, {kPlaqueLeastWidth, kPlaqueHeight},
                                kit::Surface::Leather);
   plaque.touchTarget = false;
-  UiText& name =
-      kit::Value(plaque.Object(), "Name", {0, 14}, {kNameWidth, 50}, kit::Light(kNameText).Name(), title);
+  UiText& name = kit::Value(plaque.Object(), "Name", {0, 14}, {kNameWidth, 50}, kit::Light(kNameText).Name(),
+                            Translations::Of("map.chapter") + " 888");
   name.format.smallestScale = 1;
   name.Rect().SetSize(name.PreferredSize() + 2.f);
+  name.SetText("");
   plaque.Rect().SetSize({std::max(kPlaqueLeastWidth, name.Rect().Size().x + 64), kPlaqueHeight});
   SceneObject& bar = kit::Group(plaque.Object(), "Bar", {0, -28}, {190, 20});
   pin.BarBackground = bar;
@@ -138,7 +142,7 @@ HouseMapsButton& AddChapterPin(SceneObject& sheet, int chapter, Vec2 place) {
   AddHere(pin);
   pin._LocationIcon = kit::Icon(pin.Object(), "pin", {0, kPinIconY}, kPinIcon);
   AddPinButton(pin);
-  AddPlaque(pin, Translations::Of("map.chapter") + " " + ToText(chapter + 1));
+  AddPlaque(pin);
   return pin;
 }
 
@@ -281,7 +285,8 @@ void Connect(const SceneFrame& frame, MapController& map) {
   map._saveLoadManager = frame.Manager<SaveLoadManager>();
   map._moneyController = frame.Manager<MoneyController>();
   map._levelProgressController = frame.Manager<LevelProgressController>();
-  map._repeatLevel = kLevelsInChapter;
+  map._enemyLevelManager = frame.Manager<EnemyLevelManager>();
+  map._repeatLevel = kLevelsAlongAPin;
   map.LockSprite = Sprite::Named("lock", {52, 52});
   map._XCloseSprite = Sprite::Named("tick", {60, 60});
   map.NextTargetWindow = frame.catalog.Get<MapTemplates>().targetWindow;
@@ -303,7 +308,7 @@ std::vector<int> RegionOpenings(int houses) {
 // The last region that is open when the chapter begins.
 int RegionOfChapter(const std::vector<int>& openings, int chapter) {
   int region = 0;
-  while (region + 1 < CountOf(openings) && openings[region + 1] < chapter * kLevelsInChapter) ++region;
+  while (region + 1 < CountOf(openings) && openings[region + 1] < chapter * kLevelsAlongAPin) ++region;
   return region;
 }
 
@@ -331,6 +336,7 @@ void AddHousesMap(const SceneFrame& frame, SceneObject& page, const std::vector<
   SceneObject& view = kit::Group(page, "Map", {0, kViewY}, kViewSize);
   auto& scroll = view.Add<ScrollView>();
   scroll.horizontal = true;
+  scroll.restingStep = kRegionSize.x;  // a flung map comes to rest on whole regions
   UiRect& content = AddRect(view, "Land", {}, kSheetSize / kMapZoom);
   scroll.content = content;
   UiRect& sheetRect = AddRect(content.Object(), "Sheet", {}, kSheetSize);

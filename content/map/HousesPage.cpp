@@ -77,6 +77,7 @@ void AddMiddle(SceneObject& card, HouseButton& house, const std::string& name) {
 
   UiButton& build = kit::Button(card, "Build", "houses.build", kBuildPlace, kit::Tone::Gold, {340, 150});
   house.BuildButton = build.Object();
+  house.BuildCaption = build.Object().FindInChildren<UiText>();
   house._Notification = kit::Badge(build.Object(), {150, 55}).Object();
   house._Notification->SetActive(false);
   build.Object().SetActive(false);

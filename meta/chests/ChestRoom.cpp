@@ -95,8 +95,9 @@ void ChestRoom::OpenChest(const std::string& lastOpenedChestString,
   openedCests.push_back(lastOpenedChest);
   HideSpentKey();
   if (keyCount > 0) return;
-  // With a remote chance list shorter than the cycles, the written rule goes on offering keys for the later
-  // cycles, whose chests then refuse to open; the visit ends early instead, so no key is sold for no chest.
+  // More keys are offered only for a cycle that has a chance of the best prize: when the remote chance list
+  // is shorter than the room's cycles, the later cycles' chests would refuse every key, so the visit ends
+  // with the list and no key is sold for a chest that cannot open.
   if (chestCycle < kLastCycle && chestCycle + 1 < CountOf(Chances())) return OfferMoreKeys();
   Show(CloseButton);
 }

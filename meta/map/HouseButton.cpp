@@ -16,6 +16,7 @@
 #include "platform/scene/Service.h"
 #include "platform/scene/Visibility.h"
 #include "platform/storage/Preferences.h"
+#include "platform/text/TranslatedText.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiEffects.h"
@@ -29,6 +30,8 @@ constexpr Color kLockedGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr float kPulseScale = 0.35f;
 constexpr float kPulseSeconds = 0.5f;
 constexpr int kNever = std::numeric_limits<int>::max();
+constexpr char kBuildTerm[] = "houses.build";
+constexpr char kEnterTerm[] = "houses.enter";
 
 }  // namespace
 
@@ -111,6 +114,9 @@ void HouseButton::OfferHouse() {
     return;
   }
   CheckNotificationStatus();
+  // A repaired house keeps its button, which still enters it, but there is nothing left to build.
+  if (BuildCaption)
+    Translate(*BuildCaption, Preferences::Has(HouseKeys::Repaired(HouseName)) ? kEnterTerm : kBuildTerm);
   LinkToScene(BuildButton->Get<UiButton>());
   HouseImage->color = kWhite;
 }

@@ -77,6 +77,7 @@ class HouseButton : public Component {
   Ref<UiImage> _Window, HouseImage, _LockImage;
   Ref<UiText> _ComingSoon;
   Ref<SceneObject> BuildButton;
+  Ref<UiText> BuildCaption;  // the build button's word, which says "enter" once nothing is left to build
   Ref<SceneObject> _Notification;  // there are hammers to spend
   Ref<SceneObject> _UnlockLevelNumberButton;
   Ref<UiText> UnlockLevelText;

@@ -1,5 +1,6 @@
 #include "meta/map/MapController.h"
 
+#include "battle/roster/EnemyLevelManager.h"
 #include "core/economy/MoneyController.h"
 #include "core/flow/SaveLoadManager.h"
 #include "core/remote/OstraRemoteConfigManager.h"
@@ -12,6 +13,7 @@
 #include "platform/math/Numbers.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/scene/Visibility.h"
+#include "platform/text/Translations.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
 #include "toolkit/audio/KRV_AudioEvent.h"
@@ -169,6 +171,12 @@ void MapController::ActivateCurrentCampaign(UiRect& value, int CurrentIndex) {
   pin._HouseAllButton->interactable = true;
   pin._HouseAllButton->Clicked.AddOnce(*this, &MapController::SwitchNextTargetWindow);
   Show(pin._ParticleCurrentLocation);
+  // A pin stands for more levels than a chapter of the story holds: its plaque names the chapter being
+  // played.
+  if (_enemyLevelManager) {
+    const int chapter = _enemyLevelManager->ReturnLevelOfEnemies(LevelNumber());
+    pin._HouseName->SetText(Translations::Of("map.chapter") + " " + ToText(chapter));
+  }
   const int firstLevel = CurrentIndex * _repeatLevel;
   pin._KeyBar->SetFillAmount(ShareOf(LevelNumber() - firstLevel, 0, _repeatLevel));
   CenterPoint = value;

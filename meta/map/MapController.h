@@ -7,6 +7,7 @@
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 
+class EnemyLevelManager;
 class HouseMapsButton;
 class KRV_AudioEvent;
 class LevelProgressController;
@@ -42,10 +43,12 @@ class MapController : public Component {
   Ref<SaveLoadManager> _saveLoadManager;
   Ref<MoneyController> _moneyController;
   Ref<LevelProgressController> _levelProgressController;
+  // Whose chapters the current pin's plaque names, so that the map and the story card never differ.
+  Ref<EnemyLevelManager> _enemyLevelManager;
   Ref<UiRect> mapRectTransform;
   std::vector<Ref<HouseMapsButton>> _houseMapsArray;
   std::vector<Ref<UiRect>> ChapterPoints;  // each with a HouseMapsButton
-  int _repeatLevel = 24;                   // levels in a chapter
+  int _repeatLevel = 24;                   // levels along the road from one pin to the next
   Ref<UILineRenderer> _uiLineRenderer;
   std::vector<Ref<SceneObject>> RegionLocks;
   std::vector<int> RegionLocksIndex;  // the level after which each region opens

@@ -82,8 +82,10 @@ bool DailyQuestManager::IsFinished(int slot) const {
 
 bool DailyQuestManager::IsClaimed(int slot) { return Preferences::Has(ClaimKey(slot)); }
 
-// Only a house card whose keys are complete counts a house, and only a boss win in the key mode gives the key
-// that the key quest asks for: with the houses opening by level, neither kind can be made.
+// With the houses opening by level, neither quest of keys is offered. The house quest counts a card whose
+// keys are complete, which no card then takes. The key quest is counted by every won boss level in either
+// mode, but its words promise keys won from bosses, and a boss gives a key only while the houses open with
+// keys.
 bool DailyQuestManager::CanBeMade(const std::string& kind) {
   if (kind == "UnlockBaseHouseQuest " || kind == "KeyQuest") return Remote().Meta_unlock_with_key;
   return true;

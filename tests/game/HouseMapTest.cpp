@@ -6,7 +6,9 @@
 #include "meta/houses/HouseKeys.h"
 #include "meta/map/HouseButton.h"
 #include "meta/map/MapController.h"
+#include "platform/math/Numbers.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/Interface.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
@@ -110,6 +112,12 @@ class HouseMapTest : public GameTest {
     throw std::runtime_error("no card for " + std::string{house});
   }
 
+  // The word on a card's build button, when the button shows.
+  static std::string BuildCaption(const std::string& house) {
+    const SceneObject* button = Sight::Shown("HouseCards/" + house + "/Build");
+    return button ? button->FindInChildren<UiText>()->Text() : "";
+  }
+
   std::string EnteredScene() {
     AwaitSceneChange();
     return Service<Scenes>().ActiveName();
@@ -123,6 +131,7 @@ TEST_F(HouseMapTest, InLevelModeAHouseOpensAtItsLevelAndItsCardAndPinEnterIt) {
   Snapshot("houses-level-mode");
   EXPECT_TRUE(Sight::Pressable("HouseCards/Coyote Crossing/Build"));
   EXPECT_TRUE(Sight::Shown("Coyote Crossing/Build/alert")) << "hammers to spend on its repair";
+  EXPECT_EQ(BuildCaption("Coyote Crossing"), "Build");
   EXPECT_FALSE(Sight::Shown("Deadwood Depot/Build"));
   EXPECT_TRUE(Sight::Shown("Deadwood Depot/Waits"));
   EXPECT_THAT(Sight::Texts(), Contains("33"));
@@ -137,7 +146,7 @@ TEST_F(HouseMapTest, InLevelModeAHouseOpensAtItsLevelAndItsCardAndPinEnterIt) {
   EXPECT_EQ(EnteredScene(), "Coyote Crossing");
 
   // Once repaired, the house can be defended, and there is nothing left to build, whether its battles are
-  // won or not.
+  // won or not: the button that entered it to build enters it still, and says so.
   Preferences::SetInt(HouseKeys::Repaired("Coyote Crossing"), 1);
   for (const bool defended : {false, true}) {
     Preferences::SetInt(HouseKeys::Defended("Coyote Crossing"), defended);
@@ -145,8 +154,14 @@ TEST_F(HouseMapTest, InLevelModeAHouseOpensAtItsLevelAndItsCardAndPinEnterIt) {
     OpenTab();
     EXPECT_TRUE(Sight::Shown("Coyote Crossing/Repaired"));
     EXPECT_FALSE(Sight::Shown("Coyote Crossing/Build/alert")) << defended;
+    EXPECT_EQ(BuildCaption("Coyote Crossing"), "Enter") << defended;
+    EXPECT_EQ(BuildCaption("Deadwood Depot"), "") << "not open yet";
   }
   Snapshot("houses-repaired");
+  Tap("HouseCards/Coyote Crossing/Build");
+  EXPECT_EQ(EnteredScene(), "Coyote Crossing");
+  LaunchAt(14);
+  OpenTab();
   Tap("HouseCards/Coyote Crossing/Defend");
   EXPECT_EQ(EnteredScene(), "Coyote Crossing");
 }
@@ -244,6 +259,39 @@ TEST_F(HouseMapTest, TheMapCentresOnTheChapterAndUncoversARegionAfterItsLevel) {
   EXPECT_FALSE(Sight::Shown("TargetWindow"));
 }
 
+// A pin stands for 24 levels and a chapter of the story for 12: the plaque names the chapter that the story
+// card names, at the pin that the level belongs to. The houses open at level 13.
+TEST_F(HouseMapTest, TheMapNamesTheSameChapterAsTheStoryCard) {
+  const struct {
+    int level, chapter;
+    std::string pin;
+  } cases[] = {{13, 2, "Chapter1"}, {23, 2, "Chapter1"},   {24, 2, "Chapter2"},   {25, 3, "Chapter2"},
+               {36, 3, "Chapter2"}, {37, 4, "Chapter2"},   {47, 4, "Chapter2"},   {48, 4, "Chapter3"},
+               {49, 5, "Chapter3"}, {192, 16, "Chapter9"}, {193, 17, "Chapter9"}, {500, 42, "Chapter9"}};
+  Preferences::SetInt("TutorialMeta", 1);  // the houses' tour, which level 13 would open
+  int cardsRead = 0;
+  for (const auto& [level, chapter, pin] : cases) {
+    SCOPED_TRACE(level);
+    LaunchAt(level);
+    if (const SceneObject* number = Sight::Shown("Story/Chapter/Number")) {
+      EXPECT_EQ(number->Get<UiText>().Text(), ToText(chapter)) << "the story card";
+      ++cardsRead;
+    }
+    OpenTab();
+    std::vector<std::string> chapters;
+    for (const std::string& text : Sight::Texts()) {
+      if (text.starts_with("Chapter")) chapters.push_back(text);
+    }
+    EXPECT_THAT(chapters, testing::ElementsAre("Chapter " + ToText(chapter)));
+    const SceneObject* plaque = Sight::Shown(pin + "/Title/Name");
+    ASSERT_TRUE(plaque) << "the current pin shows its plaque";
+    EXPECT_EQ(plaque->Get<UiText>().Text(), "Chapter " + ToText(chapter));
+    EXPECT_THAT(Sight::ClippedTexts(), testing::IsEmpty());
+    if (level == 500) Snapshot("houses-map-late-chapter");
+  }
+  EXPECT_EQ(cardsRead, 5) << "the story opens chapters 2, 3, 4, 5 and 17";
+}
+
 TEST_F(HouseMapTest, EveryNameOnTheMapIsWholeReadableAndClearOfTheRoad) {
   const struct {
     int level;
@@ -257,6 +305,35 @@ TEST_F(HouseMapTest, EveryNameOnTheMapIsWholeReadableAndClearOfTheRoad) {
     OpenTab();
     hands.Wait(1);  // for the map to settle
     if (level == 130) Snapshot("houses-map");
+    EXPECT_THAT(MapTextFaults(), testing::IsEmpty());
+    EXPECT_THAT(Sight::ClippedTexts(), testing::IsEmpty());
+  }
+}
+
+// However a finger leaves the map, it comes to rest with whole regions in view and every name whole.
+TEST_F(HouseMapTest, AMapLetGoAnywhereComesToRestWithItsNamesWhole) {
+  LaunchAt(130);
+  OpenTab();
+  const Area view = Sight::Shown("HousesPage/Map")->Get<UiRect>().WorldArea();
+  const auto& interface = Service<Interface>();
+  const struct {
+    std::string what;
+    float drag;  // canvas units, of a region 347 wide
+    bool fling;
+  } cases[] = {{"a third of a region west", 120, false},
+               {"two thirds of a region east", -230, false},
+               {"flung east", -500, true},
+               {"flung west past the end", 2000, true}};
+  for (const auto& [what, drag, fling] : cases) {
+    SCOPED_TRACE(what);
+    const Vec2 from = interface.CanvasToScreen(view.Center());
+    hands.Down(from);
+    for (int step = 1; step <= 6; ++step)
+      hands.DragTo(interface.CanvasToScreen(view.Center() + Vec2{drag * step / 6, 0}));
+    if (!fling) hands.Wait(0.3f);
+    hands.Up();
+    hands.Wait(2);
+    EXPECT_TRUE(Sight::AtRest());
     EXPECT_THAT(MapTextFaults(), testing::IsEmpty());
     EXPECT_THAT(Sight::ClippedTexts(), testing::IsEmpty());
   }

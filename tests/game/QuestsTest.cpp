@@ -1,11 +1,16 @@
 // The daily quests and the seven-day login strip, played by touch on the home screen and across relaunches.
+#include "content/Game.h"
+#include "content/scenes/BuildOrder.h"
 #include "core/remote/OstraRemoteConfigManager.h"
 #include "meta/quests/DailyQuestManager.h"
 #include "meta/quests/DailyReward.h"
 #include "meta/quests/QuestData.h"
+#include "platform/scene/Scenes.h"
 #include "platform/services/AdService.h"
+#include "platform/services/RemoteSettings.h"
 #include "platform/services/ServiceLog.h"
 #include "platform/services/WallClock.h"
+#include "platform/storage/AssetFiles.h"
 #include "tests/game/GameTest.h"
 
 namespace {
@@ -224,6 +229,35 @@ TEST_F(QuestsTest, WithHousesOpeningByLevelNoQuestAsksForKeys) {
     RunFrames(2);
     EXPECT_FALSE(asksForKeys()) << day;
   }
+}
+
+// The game starts in the key mode. When the settings come only after the title has given up waiting for them,
+// the level opens with the set checked in that mode; the quest window checks it again as it opens.
+TEST_F(QuestsTest, AKeyQuestKeptUntilTheSettingsCameIsReplacedWhenTheWindowOpens) {
+  SaveAtLevel(kLevel);
+  SaveSet({1, 0, 60, 0});
+  Preferences::SetInt("QuestIndex1", 26);  // KeyQuest-1
+  const auto store = Preferences::Store();
+  const Date now = WallClock::Now();
+  Relaunch();
+  WallClock::Set(now);
+  LaunchGame(store);
+  ASSERT_TRUE(RunUntil([] { return Service<Scenes>().ActiveIndex() >= kFirstLevelScene; }, 8));
+  RunFrames(2);
+  ASSERT_TRUE(Remote().Meta_unlock_with_key);
+  ASSERT_EQ(Manager().QuestTasks[1].TaskName, "KeyQuest") << "kept while the houses take keys";
+
+  RemoteSettings::InitializeWith(ReadAsset("remote-settings.json"));
+  RunFrames(2);
+  ASSERT_FALSE(Remote().Meta_unlock_with_key);
+  OpenQuests();
+  Snapshot("quests-after-late-settings");
+  EXPECT_THAT(Sight::Texts(), Not(Contains(HasSubstr("keys"))));
+  EXPECT_EQ(Manager().QuestIndex[0], 0);
+  EXPECT_EQ(Manager().QuestIndex[1], 8) << "the others move up";
+  EXPECT_EQ(Manager().QuestTasks[1].TaskNumber, 60);
+  EXPECT_NE(Manager().QuestTasks[3].TaskName, "KeyQuest");
+  EXPECT_THAT(Sight::Texts(), Contains("50/50")) << "the window shows the set as it now is";
 }
 
 TEST_F(QuestsTest, TheBotClaimsTheDayAndTheQuestsThatWaitBeforeHeRidesOut) {

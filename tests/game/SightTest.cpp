@@ -1,6 +1,9 @@
 #include "tools/bot/Sight.h"
 
+#include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Interface.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/UiPart.h"
 #include "platform/ui/UiText.h"
 #include "tests/support/RuntimeTest.h"
@@ -53,6 +56,36 @@ TEST_F(SightTest, ANameCutByTheSideOfAViewIsReportedAndAFreeTextIsNot) {
     Destroy(text.Object());
     RunFrames();
   }
+}
+
+// A map 1200 wide in a view 400 wide, its name across the view's right side: cut while the view rests, not
+// while a finger drags it.
+TEST_F(SightTest, ANameThatAScrollingViewCarriesAcrossItsSideIsJudgedOnlyAtRest) {
+  auto& view = AddRect(canvas, "Map", {0, 300}, {400, 100}).Object().Add<ScrollView>();
+  view.horizontal = true;
+  view.vertical = false;
+  view.content = AddRect(view.Object(), "Land", {}, {1200, 100}).Pin(Anchor::kLeft);
+  auto& name = AddRect(view.content->Object(), "Name", {-200, 0}, {10, 60})
+                   .Object()
+                   .Add<UiText>("Deadwood Depot", TextFormat{.size = 40, .smallestScale = 1});
+  name.Rect().SetSize(name.PreferredSize());
+  name.isName = true;
+  RunFrames();
+  EXPECT_THAT(Sight::ClippedTexts(), ElementsAre(testing::HasSubstr("Name")));
+
+  const Interface& interface = Service<Interface>();
+  Input& input = Service<Input>();
+  input.PressFinger(0, interface.CanvasToScreen({0, 300}));
+  for (int step = 1; step <= 4; ++step) {
+    input.MoveFinger(0, interface.CanvasToScreen({-10.f * step, 300}));
+    RunFrames();
+    EXPECT_FALSE(Sight::AtRest());
+    EXPECT_THAT(Sight::ClippedTexts(), IsEmpty()) << "it moves with the finger";
+  }
+  input.ReleaseFinger(0, interface.CanvasToScreen({-40, 300}));
+  RunSeconds(2);
+  EXPECT_TRUE(Sight::AtRest());
+  EXPECT_THAT(Sight::ClippedTexts(), ElementsAre(testing::HasSubstr("Name"))) << "at rest, still cut";
 }
 
 TEST_F(SightTest, ANameWithCharactersHeldBackIsCutShortAndOneThatSpillsIsReportedOnce) {

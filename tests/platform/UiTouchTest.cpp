@@ -137,6 +137,49 @@ TEST_F(UiTouchTest, ADragFromAButtonScrollsCoastsAndStopsAtTheEnd) {
   EXPECT_THAT(journal, ElementsAre("last"));
 }
 
+// Steps of 100 from the start of a content 1500 wide in a view 300 wide: each drag ends on a whole step, the
+// view being at rest only once it lies there.
+TEST_F(UiTouchTest, AViewWithARestingStepEndsEveryDragOnAWholeStep) {
+  auto& view = AddRect(canvas, "View", {}, {300, 200}).Object().Add<ScrollView>();
+  view.horizontal = true;
+  view.vertical = false;
+  view.restingStep = 100;
+  view.content = AddRect(view.Object(), "Content", {}, {1500, 200}).Pin(Anchor::kLeft);
+  const auto place = [&] { return view.content->AnchoredPosition().x; };
+  EXPECT_TRUE(view.AtRest());
+
+  // Held still before the lift, so that it does not coast.
+  const struct {
+    std::string what;
+    float drag, rest;
+  } cases[] = {{"a third of a step back", -130, -100},
+               {"two thirds of a step on", -170, -300},
+               {"past the start", 400, 0},
+               {"past the end", -1500, -1200}};
+  for (const auto& [what, drag, rest] : cases) {
+    SCOPED_TRACE(what);
+    Press({0, 0});
+    for (int step = 1; step <= 5; ++step) Move({drag * step / 5, 0});
+    RunSeconds(0.5f);
+    EXPECT_FALSE(view.AtRest()) << "a finger holds it";
+    Lift({drag, 0});
+    RunSeconds(2);
+    EXPECT_NEAR(place(), rest, 0.01f);
+    EXPECT_TRUE(view.AtRest());
+  }
+
+  Press({0, 0});
+  for (int step = 1; step <= 5; ++step) Move({60.f * step, 0});
+  Lift({300, 0});
+  const float lifted = place();
+  RunFrames(3);
+  EXPECT_FALSE(view.AtRest()) << "it coasts";
+  RunSeconds(3);
+  EXPECT_GT(place(), lifted + 100) << "a fling carries it on";
+  EXPECT_NEAR(std::remainder(place(), 100.f), 0, 0.01f);
+  EXPECT_TRUE(view.AtRest());
+}
+
 TEST_F(UiTouchTest, ASliderFollowsTheFingerWithinItsTrack) {
   auto& slider = AddRect(canvas, "Slider", {100, 0}, {400, 100}).Object().Add<UiSlider>();
   slider.handle = AddRect(slider.Object(), "Handle");

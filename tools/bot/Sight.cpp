@@ -1,5 +1,7 @@
 #include "tools/bot/Sight.h"
 
+#include <algorithm>
+
 #include "platform/scene/Find.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Interface.h"
@@ -117,12 +119,19 @@ bool ShowsWhole(const UiText& name) {
   const Area lines = Placement::Flattening(name.Object().WorldMatrix())(name.LinesArea());
   for (const SceneObject* above = &name.Object(); above; above = above->Parent()) {
     if (!Masks(*above)) continue;
+    const auto* scroller = above->Find<ScrollView>();
+    if (scroller && scroller->Enabled() && !scroller->AtRest()) continue;  // judged once it rests
     const Area view = above->Get<UiRect>().WorldArea();
     if (!lines.Overlaps(view)) return true;
     // A line is cut along its length; a row that a list scrolls off at its top or bottom is not.
     if (lines.min.x < view.min.x - kTolerance || lines.max.x > view.max.x + kTolerance) return false;
   }
   return true;
+}
+
+bool AtRest() {
+  return std::ranges::all_of(FindAllInScene<ScrollView>(),
+                             [](const ScrollView* view) { return !view->Enabled() || view->AtRest(); });
 }
 
 std::string ScreenName() {

@@ -32,10 +32,13 @@ SceneObject* Shown(std::string_view path);
 std::vector<std::string> Texts();
 // The paths of those that spill out of their rectangles, and of the names (UiText::isName) that do not show
 // whole: some of their characters held back, or cut off by the side of a view that masks them. A name
-// scrolled out of sight altogether is not cut.
+// scrolled out of sight altogether is not cut, nor is one that a scrolling view carries across its side while
+// it moves: only a view at rest is judged.
 std::vector<std::string> ClippedTexts();
 // Whether every character of the name can be seen, or none.
 bool ShowsWhole(const UiText& name);
+// Whether every scrolling view on the screen is at rest, so that what it shows is what a player reads.
+bool AtRest();
 
 // The name of the topmost screen or window that takes presses.
 std::string ScreenName();

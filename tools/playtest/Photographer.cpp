@@ -44,7 +44,8 @@ Photographer::Photographer(std::string folder) : _folder(std::move(folder)) {
 }
 
 void Photographer::AfterFrame() {
-  if (++_frames % kFramesBetweenLooks != 0) return;
+  // A screen is judged, and photographed, only while nothing on it scrolls.
+  if (++_frames % kFramesBetweenLooks != 0 || !Sight::AtRest()) return;
   const std::string signature = Signature();
   if (std::exchange(_lastSeen, signature) != signature || !_met.insert(signature).second) return;
 
