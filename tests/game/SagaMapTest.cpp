@@ -1,4 +1,5 @@
 // The trail map, opened from the win screen.
+#include "content/levels/LevelFile.h"
 #include "core/flow/MenuController.h"
 #include "meta/saga/SagaMap.h"
 #include "platform/camera/Spline.h"
@@ -96,6 +97,43 @@ TEST_F(SagaMapTest, OnlyTheCurrentStopPlaysAndItsLevelKeepsTheRunInStep) {
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kLevelNumber), 4);
   EXPECT_EQ(Preferences::GetString(SaveKeys::kLevelLabel), "LEVEL 4");
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kSceneIndex), Service<Scenes>().ActiveIndex() + 1);
+}
+
+// Past the last stop the level number goes on while the scenes come round again: the player stands at the
+// stop of his saved level's scene, which carries the flag, takes the camera to its area and plays that level
+// as the win screen's next button would, while every other stop, all of them won, points him to that flag.
+TEST_F(SagaMapTest, PastTheLastStopTheSavedLevelsSceneIsTheCurrentStop) {
+  const std::string won = Translations::Of(SagaMapButton::kWonAlready);
+  const struct { int level, stop; } cases[] = {{37, 1}, {40, 4}, {72, 36}, {85, 13}};
+  for (const auto& [level, stop] : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    OpenAfterWinning(level - 1);
+    ASSERT_FALSE(HasFatalFailure());
+    const SagaMap& saga = GetInScene<SagaMap>();
+    const int stops = 3 * 12;
+    for (int other = 1; other <= stops; ++other) {
+      EXPECT_EQ(Has(other, "SagaCurrent"), other == stop) << "stop " << other;
+      EXPECT_TRUE(Has(other, "SagaReached")) << "stop " << other;
+    }
+    const SagaMapStates& area = *saga.States[(stop - 1) / 12];
+    EXPECT_EQ(saga.CameraFollowPoint->Position(), area._centerPoint->Position());
+    EXPECT_THAT(GetInScene<Spline>().Points(), testing::SizeIs(stops));
+
+    // A won stop beside the flag, in the same area.
+    const int neighbour = stop % 12 == 1 ? stop + 1 : stop - 1;
+    Tap("Stop" + std::to_string(neighbour) + "/SagaStop/Button");
+    EXPECT_THAT(Sight::Texts(), testing::Contains(won));
+    EXPECT_EQ(Service<Scenes>().ActiveName(), LevelNames("Level").at((level - 2) % stops));
+
+    Tap("Stop" + std::to_string(stop) + "/SagaStop/Button");
+    AwaitSceneChange();
+    EXPECT_EQ(Service<Scenes>().ActiveName(), LevelNames("Level").at(stop - 1));
+    EXPECT_THAT(Sight::Texts(), testing::Contains("LEVEL " + std::to_string(level)));
+    ASSERT_TRUE(bot.PlayUntil([] { return Sight::Pressable("WinScreen/Next") != nullptr; }));
+    EXPECT_EQ(Preferences::GetInt(SaveKeys::kLevelNumber), level + 1);
+    EXPECT_EQ(Preferences::GetString(SaveKeys::kLevelLabel), "LEVEL " + std::to_string(level + 1));
+    EXPECT_EQ(Preferences::GetInt(SaveKeys::kSceneIndex), stop % stops + 1);
+  }
 }
 
 TEST_F(SagaMapTest, TheNextAreaIsBuiltOnceTheCurrentStopLiesInIt) {
