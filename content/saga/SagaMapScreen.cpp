@@ -35,8 +35,12 @@ constexpr float kCameraPitch = 62;
 constexpr float kWideFov = 60;  // where the zoom starts
 // Framed so that the whole area lies between the title and the back button, at any shape of window.
 constexpr float kAreaFov = 44;
-constexpr float kAreaCentre = 1.5f;    // metres beyond the area's middle
+constexpr float kAreaCentre = -0.5f;   // metres beyond the area's middle
 constexpr float kSightDistance = 260;  // the level far below stays out of the picture
+// The current stop's flag, in canvas units, and where its middle stands from the stop's: right, up and
+// beyond it, so that the rim covers the foot of its pole.
+constexpr float kFlagSize = 180;
+constexpr Vec3 kFlagPlace{1.0f, 0.55f, 1.4f};
 
 // Puts a 3D canvas where its object is, turned to the map's camera. A stop's signs show through the
 // scenery, so that no landmark or hill hides a stop.
@@ -76,7 +80,27 @@ void BuildLockMark(SceneObject& mark) {
   kit::Icon(sign, "lock", {}, 70);
 }
 
-// A gold rim round the stop that swells and shrinks, a flag beside it and light on the ground.
+// Plants the current stop's flag on the side away from the next stop, so that its cloth does not lie over the
+// way ahead.
+class FlagAwayFromTheTrail : public Component {
+ public:
+  Ref<SceneObject> flag;
+
+ private:
+  void OnStart() override {
+    const Vec3 here = Object().Parent()->LocalPosition();
+    int stop = 0;
+    for (int other = 1; other < kStopsInArea; ++other) {
+      if (glm::distance(StopPlace(other), here) < glm::distance(StopPlace(stop), here)) stop = other;
+    }
+    const float ahead = StopPlace((stop + 1) % kStopsInArea).x - here.x;
+    if (ahead <= 0) return;
+    flag->SetLocalPosition(kFlagPlace * Vec3{-1, 1, 1});
+    flag->SetLocalScale(Vec3{-1, 1, 1});  // the cloth flies outwards, the pole nearer the stop
+  }
+};
+
+// A gold rim round the stop that swells and shrinks, a flag planted behind it and light on the ground.
 void BuildCurrentMark(SceneObject& mark) {
   SceneObject& rim = mark.AddChild("Rim", {0, -0.06f, 0.14f});
   AddSign(rim, 240);
@@ -85,10 +109,13 @@ void BuildCurrentMark(SceneObject& mark) {
       {.color = theme::kGold, .radius = BoxStyle::kRound, .border = 10, .borderColor = theme::kDarkLeather});
   kit::Pulse(rim, 0.12f);
 
-  Shape flag = shapes::Rod({0, 0, 0}, {0, 2.6f, 0}, 0.05f, 0.04f, kDarkTimber);
-  flag += shapes::Extrusion({{0, 0}, {-1.1f, -0.35f}, {0, -0.7f}}, 0.04f, kRed).Move(-0.05f, 2.55f, 0);
-  SceneObject& pole = mark.AddChild("Flag", {-1.1f, kUnderStop, 0.5f});
-  pole.Add<MeshRenderer>(flag.ToMesh(), Material{.glow = 0.15f});
+  // A sign, as the stop is, so that the camera's steep look down does not flatten it and no landmark hides
+  // it. Its pole rises from behind the rim's top right and the cloth flies clear above the stop.
+  SceneObject& flag = mark.AddChild("Flag", kFlagPlace);
+  AddSign(flag, kFlagSize).sortOrder = -1;  // under every other sign, the rim and the stops ahead
+  kit::Icon(flag, "trail-flag", {}, kFlagSize);
+  mark.Add<FlagAwayFromTheTrail>().flag = flag;
+
   SceneObject& glow = mark.AddChild("Glow", {0, kUnderStop + 0.05f, 0});
   glow.Add<MeshRenderer>(shapes::Disc(1.7f, kLamplight, 16).ToMesh(),
                          Material{.color = {1, 1, 1, 0.7f}, .glow = 0.8f, .haze = 0});
