@@ -10,6 +10,7 @@
 #include "levelflow/results/UnlockController.h"
 #include "meta/saga/SagaMap.h"
 #include "platform/camera/Spline.h"
+#include "platform/math/Numbers.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -158,8 +159,8 @@ BitmapPtr TrailTexture() {
   return trail;
 }
 
-// A flat band through the points, its texture running along it from 0 at the first to 1 at the last.
-MeshPtr TrailMesh(const std::vector<Vec3>& points, Vec3 origin) {
+// A flat band through the points, its texture running along it from 0 at the first to `end` at the last.
+MeshPtr TrailMesh(const std::vector<Vec3>& points, Vec3 origin, float end) {
   std::vector<float> along{0};
   for (size_t i = 1; i < points.size(); ++i)
     along.push_back(along.back() + glm::length(points[i] - points[i - 1]));
@@ -173,7 +174,7 @@ MeshPtr TrailMesh(const std::vector<Vec3>& points, Vec3 origin) {
     const Vec3 side =
         glm::length(flat) > 0 ? Normalized(glm::cross(Vec3{0, 1, 0}, flat)) * (kTrailWidth / 2) : Vec3{0};
     const Vec3 middle = points[i] - origin + Vec3{0, kTrailLift, 0};
-    const float v = along[i] / length;
+    const float v = along[i] / length * end;
     vertices.push_back({.position = middle - side, .uv = {0, v}});
     vertices.push_back({.position = middle + side, .uv = {1, v}});
     if (i == 0) continue;
@@ -196,7 +197,13 @@ class PathLine : public Component {
     const std::vector<Vec3> points = spline->Sample(8);
     auto& renderer = Object().Get<MeshRenderer>();
     renderer.material = saga->_lineMat;
-    renderer.mesh = points.size() < 2 ? nullptr : TrailMesh(points, Object().Position());
+    // The texture repeats more often the further the player has come. Once the trail runs through every
+    // stop it grows no longer, so it takes only as much of the texture as a trail to its last stop would,
+    // and its ruts keep their size however far the level number goes.
+    const float repeats = renderer.material.textureScale.y;
+    const float end =
+        repeats > 0 ? std::min(SagaMap::LineRepeatsAt(CountOf(spline->Points())) / repeats, 1.f) : 1;
+    renderer.mesh = points.size() < 2 ? nullptr : TrailMesh(points, Object().Position(), end);
   }
 };
 

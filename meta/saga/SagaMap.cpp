@@ -28,9 +28,6 @@ SceneObject& PutOn(SceneObject& stop, const Ref<ObjectTemplate>& piece) {
   return copy;
 }
 
-// How often the path's texture repeats along it.
-float LineRepeatsAt(int level) { return KRV_Math::Remap(static_cast<float>(level), 0, 100, 0.1f, 4); }
-
 }  // namespace
 
 void SagaMapButton::ChangeScene() {
@@ -41,6 +38,10 @@ void SagaMapButton::ChangeScene() {
   Remote().IgnorePickLevel = false;
   RecallPooledObjects();
   Service<Scenes>().Load(SceneIndex);
+}
+
+float SagaMap::LineRepeatsAt(int level) {
+  return KRV_Math::Remap(static_cast<float>(level), 0, 100, 0.1f, 4);
 }
 
 void SagaMap::OnStart() {

@@ -53,6 +53,8 @@ class SagaMap : public Component {
   // Puts the next decoration there.
   void CreateImageFromList(SceneObject& value);
   void test(int value);
+  // How often the path's texture repeats along it at that level.
+  static float LineRepeatsAt(int level);
 
   bool Test = false;  // show `TestStartLevelNumber` in place of the saved level
   int TestStartLevelNumber = 0;

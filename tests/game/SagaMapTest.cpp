@@ -155,6 +155,10 @@ TEST_F(SagaMapTest, PastTheLastStopTheSavedLevelsSceneIsTheCurrentStop) {
     const SagaMapStates& area = *saga.States[(stop - 1) / 12];
     EXPECT_EQ(saga.CameraFollowPoint->Position(), area._centerPoint->Position());
     EXPECT_THAT(GetInScene<Spline>().Points(), testing::SizeIs(stops));
+    // The trail grows no longer, and neither do its ruts shrink: as many repeat along it as at the last stop.
+    const auto& trail = GetInScene<Spline>().Object().Get<MeshRenderer>();
+    EXPECT_NEAR(trail.mesh->vertices.back().uv.y * trail.material.textureScale.y,
+                SagaMap::LineRepeatsAt(stops), 1e-3f);
 
     // A won stop beside the flag, in the same area.
     const int neighbour = stop % 12 == 1 ? stop + 1 : stop - 1;
