@@ -36,7 +36,9 @@ constexpr float kCameraPitch = 62;
 constexpr float kWideFov = 60;  // where the zoom starts
 // Framed so that the whole area lies between the title and the back button, at any shape of window.
 constexpr float kAreaFov = 44;
-constexpr float kAreaCentre = -0.5f;   // metres beyond the area's middle
+// Metres beyond the area's middle, short of it when negative: the first stop's ring needs as much room above
+// the back button as the last stop's flag under the title.
+constexpr float kAreaCentre = -0.5f;
 constexpr float kSightDistance = 260;  // the level far below stays out of the picture
 // The current stop's flag, in canvas units, and where its middle stands from the stop's: right, up and
 // beyond it, so that the rim covers the foot of its pole.
@@ -111,7 +113,7 @@ void BuildCurrentMark(SceneObject& mark) {
   kit::Pulse(rim, 0.12f);
 
   // A sign, as the stop is, so that the camera's steep look down does not flatten it and no landmark hides
-  // it. Its pole rises from behind the rim's top right and the cloth flies clear above the stop.
+  // it. Its pole rises from behind the rim's top and the cloth flies clear above the stop.
   SceneObject& flag = mark.AddChild("Flag", kFlagPlace);
   AddSign(flag, kFlagSize).sortOrder = -1;  // under every other sign, the rim and the stops ahead
   kit::Icon(flag, "trail-flag", {}, kFlagSize);
