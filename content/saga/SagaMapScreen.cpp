@@ -10,6 +10,7 @@
 #include "levelflow/results/UnlockController.h"
 #include "meta/saga/SagaMap.h"
 #include "platform/camera/Spline.h"
+#include "platform/math/Numbers.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -35,8 +36,14 @@ constexpr float kCameraPitch = 62;
 constexpr float kWideFov = 60;  // where the zoom starts
 // Framed so that the whole area lies between the title and the back button, at any shape of window.
 constexpr float kAreaFov = 44;
-constexpr float kAreaCentre = 1.5f;    // metres beyond the area's middle
+// Metres beyond the area's middle, short of it when negative: the first stop's ring needs as much room above
+// the back button as the last stop's flag under the title.
+constexpr float kAreaCentre = -0.5f;
 constexpr float kSightDistance = 260;  // the level far below stays out of the picture
+// The current stop's flag, in canvas units, and where its middle stands from the stop's: right, up and
+// beyond it, so that the rim covers the foot of its pole.
+constexpr float kFlagSize = 180;
+constexpr Vec3 kFlagPlace{1.0f, 0.55f, 1.4f};
 
 // Puts a 3D canvas where its object is, turned to the map's camera. A stop's signs show through the
 // scenery, so that no landmark or hill hides a stop.
@@ -76,7 +83,27 @@ void BuildLockMark(SceneObject& mark) {
   kit::Icon(sign, "lock", {}, 70);
 }
 
-// A gold rim round the stop that swells and shrinks, a flag beside it and light on the ground.
+// Plants the current stop's flag on the side away from the next stop, so that its cloth does not lie over the
+// way ahead.
+class FlagAwayFromTheTrail : public Component {
+ public:
+  Ref<SceneObject> flag;
+
+ private:
+  void OnStart() override {
+    const Vec3 here = Object().Parent()->LocalPosition();
+    int stop = 0;
+    for (int other = 1; other < kStopsInArea; ++other) {
+      if (glm::distance(StopPlace(other), here) < glm::distance(StopPlace(stop), here)) stop = other;
+    }
+    const float ahead = StopPlace((stop + 1) % kStopsInArea).x - here.x;
+    if (ahead <= 0) return;
+    flag->SetLocalPosition(kFlagPlace * Vec3{-1, 1, 1});
+    flag->SetLocalScale(Vec3{-1, 1, 1});  // the cloth flies outwards, the pole nearer the stop
+  }
+};
+
+// A gold rim round the stop that swells and shrinks, a flag planted behind it and light on the ground.
 void BuildCurrentMark(SceneObject& mark) {
   SceneObject& rim = mark.AddChild("Rim", {0, -0.06f, 0.14f});
   AddSign(rim, 240);
@@ -85,10 +112,13 @@ void BuildCurrentMark(SceneObject& mark) {
       {.color = theme::kGold, .radius = BoxStyle::kRound, .border = 10, .borderColor = theme::kDarkLeather});
   kit::Pulse(rim, 0.12f);
 
-  Shape flag = shapes::Rod({0, 0, 0}, {0, 2.6f, 0}, 0.05f, 0.04f, kDarkTimber);
-  flag += shapes::Extrusion({{0, 0}, {-1.1f, -0.35f}, {0, -0.7f}}, 0.04f, kRed).Move(-0.05f, 2.55f, 0);
-  SceneObject& pole = mark.AddChild("Flag", {-1.1f, kUnderStop, 0.5f});
-  pole.Add<MeshRenderer>(flag.ToMesh(), Material{.glow = 0.15f});
+  // A sign, as the stop is, so that the camera's steep look down does not flatten it and no landmark hides
+  // it. Its pole rises from behind the rim's top and the cloth flies clear above the stop.
+  SceneObject& flag = mark.AddChild("Flag", kFlagPlace);
+  AddSign(flag, kFlagSize).sortOrder = -1;  // under every other sign, the rim and the stops ahead
+  kit::Icon(flag, "trail-flag", {}, kFlagSize);
+  mark.Add<FlagAwayFromTheTrail>().flag = flag;
+
   SceneObject& glow = mark.AddChild("Glow", {0, kUnderStop + 0.05f, 0});
   glow.Add<MeshRenderer>(shapes::Disc(1.7f, kLamplight, 16).ToMesh(),
                          Material{.color = {1, 1, 1, 0.7f}, .glow = 0.8f, .haze = 0});
@@ -131,8 +161,8 @@ BitmapPtr TrailTexture() {
   return trail;
 }
 
-// A flat band through the points, its texture running along it from 0 at the first to 1 at the last.
-MeshPtr TrailMesh(const std::vector<Vec3>& points, Vec3 origin) {
+// A flat band through the points, its texture running along it from 0 at the first to `end` at the last.
+MeshPtr TrailMesh(const std::vector<Vec3>& points, Vec3 origin, float end) {
   std::vector<float> along{0};
   for (size_t i = 1; i < points.size(); ++i)
     along.push_back(along.back() + glm::length(points[i] - points[i - 1]));
@@ -146,7 +176,7 @@ MeshPtr TrailMesh(const std::vector<Vec3>& points, Vec3 origin) {
     const Vec3 side =
         glm::length(flat) > 0 ? Normalized(glm::cross(Vec3{0, 1, 0}, flat)) * (kTrailWidth / 2) : Vec3{0};
     const Vec3 middle = points[i] - origin + Vec3{0, kTrailLift, 0};
-    const float v = along[i] / length;
+    const float v = along[i] / length * end;
     vertices.push_back({.position = middle - side, .uv = {0, v}});
     vertices.push_back({.position = middle + side, .uv = {1, v}});
     if (i == 0) continue;
@@ -169,7 +199,13 @@ class PathLine : public Component {
     const std::vector<Vec3> points = spline->Sample(8);
     auto& renderer = Object().Get<MeshRenderer>();
     renderer.material = saga->_lineMat;
-    renderer.mesh = points.size() < 2 ? nullptr : TrailMesh(points, Object().Position());
+    // The texture repeats more often the further the player has come. Once the trail runs through every
+    // stop it grows no longer, so it takes only as much of the texture as a trail to its last stop would,
+    // and its ruts keep their size however far the level number goes.
+    const float repeats = renderer.material.textureScale.y;
+    const float end =
+        repeats > 0 ? std::min(SagaMap::LineRepeatsAt(CountOf(spline->Points())) / repeats, 1.f) : 1;
+    renderer.mesh = points.size() < 2 ? nullptr : TrailMesh(points, Object().Position(), end);
   }
 };
 

@@ -28,9 +28,6 @@ SceneObject& PutOn(SceneObject& stop, const Ref<ObjectTemplate>& piece) {
   return copy;
 }
 
-// How often the path's texture repeats along it.
-float LineRepeatsAt(int level) { return KRV_Math::Remap(static_cast<float>(level), 0, 100, 0.1f, 4); }
-
 }  // namespace
 
 void SagaMapButton::ChangeScene() {
@@ -43,6 +40,10 @@ void SagaMapButton::ChangeScene() {
   Service<Scenes>().Load(SceneIndex);
 }
 
+float SagaMap::LineRepeatsAt(int level) {
+  return KRV_Math::Remap(static_cast<float>(level), 0, 100, 0.1f, 4);
+}
+
 void SagaMap::OnStart() {
   CreateMap();
   StartCameraZoom();
@@ -51,28 +52,43 @@ void SagaMap::OnStart() {
 void SagaMap::CreateMap() {
   Index = Test ? TestStartLevelNumber : _saveLoadManager->_OutputSceneIndexNumber;
   _lineMat.textureScale = {1, LineRepeatsAt(Index)};
+  const int currentStop = CurrentStop();
   for (const Ref<SagaMapStates>& area : States) {
-    for (const Ref<SceneObject>& stop : area->_points) CreateStop(*stop);
+    for (const Ref<SceneObject>& stop : area->_points) CreateStop(*stop, currentStop);
     if (CurrentIndex >= Index) break;
   }
 
-  const SagaMapStates& current = *States.at(CalculateStatesFromLevelNumber(Index));
+  const SagaMapStates& current = *States.at(CalculateStatesFromLevelNumber(currentStop));
   CameraFollowPoint->SetPosition(current._centerPoint->Position());
   current.Object().Get<MeshRenderer>().material = _DarkMat;
   CameraEndFOV = current.Fov;
 }
 
-void SagaMap::CreateStop(SceneObject& stop) {
+int SagaMap::CurrentStop() const {
+  const int stops = StopCount();
+  if (Index <= stops || stops == 0) return Index;
+  // A save that names no stop's scene still leaves the player at the stop of his level's turn of the cycle.
+  const int scene = _saveLoadManager->_CurrentSceneIndex;
+  return scene >= 1 && scene <= stops ? scene : (Index - 1) % stops + 1;
+}
+
+int SagaMap::StopCount() const {
+  int stops = 0;
+  for (const Ref<SagaMapStates>& area : States) stops += CountOf(area->_points);
+  return stops;
+}
+
+void SagaMap::CreateStop(SceneObject& stop, int currentStop) {
   ++CurrentIndex;
   SceneObject& button = PutOn(stop, Buttons);
   Ref { PutOn(stop, _text).FindInChildren<UiText>() } -> SetText(ToText(CurrentIndex));
   auto& link = button.Get<SagaMapButton>();
   link.SceneIndex = CurrentIndex;
-  link.IsCurrent = CurrentIndex == Index;
+  link.IsCurrent = CurrentIndex == currentStop;
   link.IsLocked = CurrentIndex > Index;
   Ref { button.FindInChildren<UiButton>() } -> Clicked.Add(link, &SagaMapButton::ChangeScene);
 
-  if (CurrentIndex == Index) PutOn(stop, _CurrentNextScene);
+  if (link.IsCurrent) PutOn(stop, _CurrentNextScene);
   const bool reached = CurrentIndex <= Index;
   PutOn(stop, reached ? SagaMapCircle : SagaMapLock);
   if (!reached) return;

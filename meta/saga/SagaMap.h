@@ -24,10 +24,10 @@ class SagaMapStates : public Component {
 // One stop's button.
 class SagaMapButton : public Component {
  public:
-  // At once, and only from the current stop, which is the level that the save is at. Any other stop's scene
-  // would play under that level's number and label and move the run on from the wrong scene, so a locked
-  // stop answers "LOCKED" and one behind the player says that he has won it. A number that is no level's
-  // scene loads nothing either.
+  // At once, and only from the current stop, whose scene is the saved level's: the one that the win screen's
+  // next button loads. Any other stop's scene would play under that level's number and label and move the
+  // run on from the wrong scene, so a locked stop answers "LOCKED" and a won one sends the player on to the
+  // flag. A number that is no level's scene loads nothing either.
   void ChangeScene();
 
   // The answer of a stop behind the player, and its term.
@@ -46,9 +46,15 @@ class SagaMap : public Component {
   void StartCameraZoom();
   // The area that holds that stop, or the last answer when none does.
   int CalculateStatesFromLevelNumber(int value);
+  // The stop where the player stands in the run: his level's stop while the level number is a stop's, and
+  // past the last stop that of his saved level's scene, since the scenes come round again while the number
+  // goes on. Once the map is built, the map shows its flag there and only its button plays.
+  int CurrentStop() const;
   // Puts the next decoration there.
   void CreateImageFromList(SceneObject& value);
   void test(int value);
+  // How often the path's texture repeats along it at that level.
+  static float LineRepeatsAt(int level);
 
   bool Test = false;  // show `TestStartLevelNumber` in place of the saved level
   int TestStartLevelNumber = 0;
@@ -78,5 +84,6 @@ class SagaMap : public Component {
  private:
   void OnStart() override;
 
-  void CreateStop(SceneObject& stop);
+  void CreateStop(SceneObject& stop, int currentStop);
+  int StopCount() const;
 };

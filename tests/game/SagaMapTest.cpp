@@ -1,13 +1,17 @@
 // The trail map, opened from the win screen.
+#include "content/levels/LevelFile.h"
 #include "core/flow/MenuController.h"
 #include "meta/saga/SagaMap.h"
 #include "platform/camera/Spline.h"
 #include "platform/host/Screen.h"
+#include "platform/math/Bounds.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/Translations.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Interface.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 #include "tests/game/GameTest.h"
 
@@ -24,6 +28,40 @@ class SagaMapTest : public GameTest {
     ASSERT_TRUE(bot.PlayUntil([] { return Sight::Pressable("WinScreen/SagaMapButton") != nullptr; }));
     Tap("WinScreen/SagaMapButton");
     hands.Wait(2.5f);  // the zoom
+  }
+
+  // The screen rectangle of an element of the interface, or of a 3D canvas.
+  static Area OnScreen(const SceneObject& element) {
+    const Canvas& canvas = *element.FindInParents<Canvas>();
+    const Area local = element.Get<UiRect>().LocalArea();
+    Area box{Vec2{1e9f}, Vec2{-1e9f}};
+    for (const Vec2& corner :
+         {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
+      const Vec2 point = canvas.PlaneToScreen(Vec2{canvas.ElementToPlane(element) * Vec4{corner, 0, 1}});
+      box = box.Union({point, point});
+    }
+    return box;
+  }
+
+  // What the stop's picture covers on the screen, its signs and the marks on the ground, through a whole
+  // swell and shrink of its rim.
+  Area PictureOf(const SceneObject& stop, const Camera& camera) {
+    Area box{Vec2{1e9f}, Vec2{-1e9f}};
+    for (int frame = 0; frame < 80; ++frame) {
+      for (const UiGraphic* sign : stop.FindAllInChildren<UiGraphic>())
+        box = box.Union(OnScreen(sign->Object()));
+      for (const MeshRenderer* mark : stop.FindAllInChildren<MeshRenderer>()) {
+        const Bounds bounds = mark->mesh->bounds.Transformed(mark->Object().WorldMatrix());
+        for (int corner = 0; corner < 8; ++corner) {
+          const Vec3 at =
+              glm::mix(bounds.min, bounds.max, Vec3{corner & 1, (corner >> 1) & 1, (corner >> 2) & 1});
+          const Vec2 point{camera.WorldToScreen(at)};
+          box = box.Union({point, point});
+        }
+      }
+      RunFrames();
+    }
+    return box;
   }
 
   // Whether a copy of that template stands on the stop.
@@ -98,6 +136,47 @@ TEST_F(SagaMapTest, OnlyTheCurrentStopPlaysAndItsLevelKeepsTheRunInStep) {
   EXPECT_EQ(Preferences::GetInt(SaveKeys::kSceneIndex), Service<Scenes>().ActiveIndex() + 1);
 }
 
+// Past the last stop the level number goes on while the scenes come round again: the player stands at the
+// stop of his saved level's scene, which carries the flag, takes the camera to its area and plays that level
+// as the win screen's next button would, while every other stop, all of them won, points him to that flag.
+TEST_F(SagaMapTest, PastTheLastStopTheSavedLevelsSceneIsTheCurrentStop) {
+  const std::string won = Translations::Of(SagaMapButton::kWonAlready);
+  const struct { int level, stop; } cases[] = {{37, 1}, {40, 4}, {72, 36}, {85, 13}};
+  for (const auto& [level, stop] : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    OpenAfterWinning(level - 1);
+    ASSERT_FALSE(HasFatalFailure());
+    const SagaMap& saga = GetInScene<SagaMap>();
+    const int stops = 3 * 12;
+    for (int other = 1; other <= stops; ++other) {
+      EXPECT_EQ(Has(other, "SagaCurrent"), other == stop) << "stop " << other;
+      EXPECT_TRUE(Has(other, "SagaReached")) << "stop " << other;
+    }
+    const SagaMapStates& area = *saga.States[(stop - 1) / 12];
+    EXPECT_EQ(saga.CameraFollowPoint->Position(), area._centerPoint->Position());
+    EXPECT_THAT(GetInScene<Spline>().Points(), testing::SizeIs(stops));
+    // The trail grows no longer, and neither do its ruts shrink: as many repeat along it as at the last stop.
+    const auto& trail = GetInScene<Spline>().Object().Get<MeshRenderer>();
+    EXPECT_NEAR(trail.mesh->vertices.back().uv.y * trail.material.textureScale.y,
+                SagaMap::LineRepeatsAt(stops), 1e-3f);
+
+    // A won stop beside the flag, in the same area.
+    const int neighbour = stop % 12 == 1 ? stop + 1 : stop - 1;
+    Tap("Stop" + std::to_string(neighbour) + "/SagaStop/Button");
+    EXPECT_THAT(Sight::Texts(), testing::Contains(won));
+    EXPECT_EQ(Service<Scenes>().ActiveName(), LevelNames("Level").at((level - 2) % stops));
+
+    Tap("Stop" + std::to_string(stop) + "/SagaStop/Button");
+    AwaitSceneChange();
+    EXPECT_EQ(Service<Scenes>().ActiveName(), LevelNames("Level").at(stop - 1));
+    EXPECT_THAT(Sight::Texts(), testing::Contains("LEVEL " + std::to_string(level)));
+    ASSERT_TRUE(bot.PlayUntil([] { return Sight::Pressable("WinScreen/Next") != nullptr; }));
+    EXPECT_EQ(Preferences::GetInt(SaveKeys::kLevelNumber), level + 1);
+    EXPECT_EQ(Preferences::GetString(SaveKeys::kLevelLabel), "LEVEL " + std::to_string(level + 1));
+    EXPECT_EQ(Preferences::GetInt(SaveKeys::kSceneIndex), stop % stops + 1);
+  }
+}
+
 TEST_F(SagaMapTest, TheNextAreaIsBuiltOnceTheCurrentStopLiesInIt) {
   OpenAfterWinning(12);
   ASSERT_FALSE(HasFatalFailure());
@@ -138,6 +217,38 @@ TEST_F(SagaMapTest, NoStopHidesBehindTheTitleOrTheBackButton) {
         EXPECT_GT(camera.WorldToScreen(stop->Position()).x, 0);
         EXPECT_LT(camera.WorldToScreen(stop->Position()).x, static_cast<float>(width));
       }
+    }
+  }
+}
+
+// Wherever the player stands, the current stop, its flag and its marks on the ground show whole between the
+// title and the back button once the camera has settled, on a phone and in a wide window; and the flag
+// stands out above the stop, large enough to read as a flag.
+TEST_F(SagaMapTest, TheCurrentStopAndItsFlagStandClearOfTheTitleAndBackAtEveryLevel) {
+  for (int level = 2; level <= 37; ++level) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    OpenAfterWinning(level - 1);
+    ASSERT_FALSE(HasFatalFailure());
+    const SagaMap& saga = GetInScene<SagaMap>();
+    const int current = saga.CurrentStop();
+    const SceneObject& stop = *saga.States[(current - 1) / 12]->_points[(current - 1) % 12];
+    for (const auto& [width, height] : {std::pair{432, 960}, std::pair{1920, 1080}}) {
+      SCOPED_TRACE(testing::Message() << width << "x" << height);
+      SetScreenSize(width, height);
+      RunFrames(2);
+      Snapshot("trail-level" + std::to_string(level) + "-" + std::to_string(width));
+      const Area picture = PictureOf(stop, *saga.mapCamera);
+      EXPECT_FALSE(picture.Overlaps(OnScreen(*Sight::Shown("SagaMap/Banner"))));
+      EXPECT_FALSE(picture.Overlaps(OnScreen(*Sight::Shown("SagaMap/Back"))));
+      EXPECT_TRUE(Area({}, {width, height}).Contains(picture));
+
+      const SceneObject* cloth = Sight::Shown(stop.name + "/Flag/trail-flag");
+      EXPECT_TRUE(cloth);
+      if (!cloth) continue;
+      const Area flag = OnScreen(*cloth);
+      const Area rim = OnScreen(*Sight::Shown(stop.name + "/Rim/Gold"));
+      EXPECT_GE(flag.Size().y, 0.045f * height) << "a flag at a glance";
+      EXPECT_GE(flag.max.y - rim.max.y, 0.3f * flag.Size().y) << "its cloth flies above the rim";
     }
   }
 }
