@@ -39,7 +39,7 @@ class ScreenCallOut : public Component {
  private:
   static constexpr float kPopSeconds = 0.16f;
   static constexpr float kDrift = 45;
-  // Round the middle of the view: the ring about the crosshair is 330 across, the scope's cross smaller.
+  // Round the middle of the view, where the sights are: the ring about the crosshair is 330 across.
   static constexpr float kSightsRadius = 185;
   static constexpr float kStep = 5;
   static constexpr float kHighest = 990;  // under the health bar and the kill count
