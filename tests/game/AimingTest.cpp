@@ -173,9 +173,11 @@ TEST_F(AimingTest, TheDotInCoverMarksThePartThatTheCrosshairStrikesOnceLeanedOut
     int level;
     float nearest, farthest;  // metres from the eyes
   };
-  // The distances at which the levels put their men: a pistol's near and far, a rifle's middle and far.
+  // The distances at which the levels put their men: a pistol's near and far (a lookout in a loft), and a
+  // rifle's middle and far.
+  constexpr int kLoftLevel = 4;
   const Row rows[] = {
-      {kStreetLevel, 8, 12}, {kStreetLevel, 15, 19}, {kRifleLevel, 14, 18}, {kRifleLevel, 20, 27}};
+      {kStreetLevel, 8, 12}, {kLoftLevel, 15, 19}, {kRifleLevel, 14, 18}, {kRifleLevel, 20, 27}};
   for (const Row& row : rows) {
     SCOPED_TRACE(fmt::format("level {}, {} to {} m", row.level, row.nearest, row.farthest));
     EnterLevel(row.level);
