@@ -73,9 +73,8 @@ class AimingTest : public FightTest {
     hands.Wait(0.4f);
   }
 
-  // Leans out without moving the finger, and waits until the view has blended into the sights.
-  void LeanOutStill() {
-    PressFocusButton();
+  // Waits, with the finger held still, until the view has blended into the sights.
+  void AwaitTheSights() {
     const auto& director = player->_camera->Get<CameraDirector>();
     hands.WaitUntil([&] { return player->_shootZoom && !director.IsBlending(); }, 2);
     hands.Wait(Hands::kFrameSeconds);
@@ -167,8 +166,8 @@ TEST_F(AimingTest, ADragTurnsTheSameInEveryWindowAndTheWorldFollowsTheFingerWhen
 
 // In cover the view looks over his shoulder, and its dot turns red over an enemy. Wherever the dot is red
 // over a part of a man, near or far, leaning out without moving the finger puts the crosshair on that same
-// part.
-TEST_F(AimingTest, TheDotInCoverMarksThePartThatTheCrosshairStrikesOnceLeanedOut) {
+// part, and a quick tap, which fires while the view swings into the sights, strikes it too.
+TEST_F(AimingTest, TheRedDotInCoverMarksThePartThatTheShotStrikesOnceHeLeansOut) {
   struct Row {
     int level;
     float nearest, farthest;  // metres from the eyes
@@ -203,7 +202,14 @@ TEST_F(AimingTest, TheDotInCoverMarksThePartThatTheCrosshairStrikesOnceLeanedOut
       const Collider* marked = UnderTheSights();
       ++promises;
       headPromised = headPromised || marked == head;
-      LeanOutStill();
+      // A quick tap lets go while the view still swings into the sights.
+      PressFocusButton();
+      hands.Wait(0.1f);
+      const Collider* tapped = UnderTheSights();
+      EXPECT_EQ(tapped, marked) << "the dot was red over " << NameOf(marked) << ", and a quick tap strikes "
+                                << NameOf(tapped) << ", " << glm::distance(spot, centre)
+                                << " m from the head";
+      AwaitTheSights();
       const Collider* struck = UnderTheSights();
       EXPECT_EQ(struck, marked) << "the dot was red over " << NameOf(marked) << ", and the crosshair is on "
                                 << NameOf(struck) << ", " << glm::distance(spot, centre)
