@@ -90,9 +90,14 @@ void PlayerTrigger::ShootingStartCamActive() {
   player.DisableObjectWhenZoom(false);
 }
 
+SceneObject& PlayerTrigger::AimCamera() const {
+  const bool scoped = _playerController->_Rifle && !_playerController->_DynamiteActive;
+  return scoped ? *_ShootingSniperCamera : *_ShootingPistolCamera;
+}
+
 void PlayerTrigger::TakeAimCamera() {
   PlayerController& player = *_playerController;
-  const bool scoped = player._Rifle && !player._DynamiteActive;
+  const bool scoped = &AimCamera() == _ShootingSniperCamera.Get();
   Hide(_LookingCamera);
   Show(_ShootingSniperCamera, scoped);
   Show(_ShootingPistolCamera, !scoped);

@@ -39,6 +39,8 @@ class PlayerTrigger : public Component, public TriggerListener {
   // Ducks back at once.
   void DisableShootAim();
 
+  // The camera that leaning out takes: the scope's with the rifle in hand, else the pistol's.
+  SceneObject& AimCamera() const;
   void ShootingStartCamActive();
   void LookingStartCamActive();
   // The cover view without the focus button.

@@ -37,7 +37,6 @@ constexpr char kAnimalTag[] = "Animal";
 constexpr char kEnemyTag[] = "EnemyCollider";
 constexpr char kExplosiveTag[] = "Dynamite";
 
-constexpr float kCrosshairReach = 100;
 constexpr Color kOnTarget{1, 0, 0, 1};
 constexpr int kLethalHeadFactor = 2;
 
@@ -201,7 +200,14 @@ void PlayerController::DecalEffectOnGround(Vec3 point, Vec3 normal) {
 
 bool PlayerController::IsOnTarget() const {
   const auto hit = Physics::Raycast(SightLine(*_camera), kCrosshairReach, _layerMask);
-  return hit && (hit->object->tag == kEnemyTag || hit->object->tag == kKeyTag);
+  if (!hit || (hit->object->tag != kEnemyTag && hit->object->tag != kKeyTag)) return false;
+  // In cover the view looks over his shoulder, along a line that only nearly meets the one on which he will
+  // shoot once he leans out. The dot promises a hit only where both lines strike the same part.
+  const bool inCover = _currentPlayerTrigger && !_shootZoom;
+  if (!inCover) return true;
+  const auto ahead =
+      Physics::Raycast(SightLine(_currentPlayerTrigger->AimCamera()), kCrosshairReach, _layerMask);
+  return ahead && ahead->collider == hit->collider;
 }
 
 void PlayerController::UpdateCrosshair() {

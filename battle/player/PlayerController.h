@@ -179,6 +179,7 @@ class PlayerController : public Component {
   Ref<UiImage> screenPistol;  // the images of the two dots
   Ref<UiImage> screenSniper;
 
+  static constexpr float kCrosshairReach = 100;  // metres
   // The crosshair rests on an enemy or a key within its reach.
   bool IsOnTarget() const;
   void RaycastCheckWhenFire();

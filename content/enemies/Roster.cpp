@@ -12,11 +12,10 @@
 
 namespace {
 
-// An ordinary enemy's health in each chapter; his shot takes a third of it. The written rule is 30 a chapter;
-// the campaign is balanced on 40, so that a player who never upgrades needs three body shots by the third
-// chapter while one who spends his winnings still drops an outlaw with one or two, and the first pistol's
-// head shot still kills in the first chapter.
-constexpr int kEnemyHealthPerChapter = 40;
+// An ordinary enemy's health in each chapter; his shot takes a third of it. In the first chapter the first
+// pistol drops an outlaw with two body shots or one to the head, and it takes eight of his hits to bring down
+// a newcomer's 75; later chapters ask for the better guns and heroes that the winnings buy.
+constexpr int kEnemyHealthPerChapter = 30;
 
 CustomEvent& AddStageRelay(EnemyLevelManager& roster, const char* name) {
   return roster.Object().AddChild(name).Add<CustomEvent>();

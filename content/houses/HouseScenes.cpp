@@ -46,7 +46,7 @@ void AddBattles(const SceneFrame& frame, const HouseDescription& house, const Pl
                 HouseController& controller) {
   EnemyLevelManager& roster = SetUpRoster(frame);
   roster._IsHouseLevel = true;
-  // A defence is timed and brings many men, so each of them is lighter than a gunman of the campaign.
+  // A defence is timed and brings many men, so its raiders are no stouter than a gunman of the campaign.
   roster._EnemyHealthMultiplier = kRaiderHealthPerChapter;
   roster.AllEnemiesDead.Wire(roster, &EnemyLevelManager::WinScreenStoryPictures);
 

@@ -8,6 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Time.h"
 
 namespace {
 
@@ -30,23 +31,47 @@ const Vec3 kShoulderOffset{0.35f, 0.34f, -2.7f};
 // Close behind the place, a step to the side, from which he fans the hammer.
 const Vec3 kVolleyOffset{1.1f, 0.4f, -2.7f};
 
-// Stays at shoulder height behind its parent, and looks where that aims at the usual distance of a fight, so
-// that the crosshair keeps its place when the player leans out.
+// Stays at shoulder height behind its parent, the eyes, and looks at what their line of sight strikes. The
+// shot leaves along that line once he leans out, so the dot in the middle of this view marks what it will
+// strike, near or far. The distance glides when the line crosses the edge of a man, so that the view does not
+// jolt.
 class ShoulderView : public Component {
  public:
-  explicit ShoulderView(Vec3 offset) : _offset(offset) {}
+  ShoulderView(Vec3 offset, PlayerController& player) : _offset(offset), _player(player) {}
 
  private:
-  static constexpr float kFightDistance = 15;
+  static constexpr float kNearest = 2;  // metres; nearer, the view would swing about at his own cover
+  static constexpr float kGlideSeconds = 0.08f;
 
-  void OnEnable() override { OnLateFrame(); }
+  void OnEnable() override {
+    _nearness = Nearness();
+    Place();
+  }
   void OnLateFrame() override {
+    _nearness = Lerp(_nearness, Nearness(), 1 - std::exp(-Time::Delta() / kGlideSeconds));
+    Place();
+  }
+
+  // One over the distance at which the line of sight strikes something within the crosshair's reach; none for
+  // the open sky.
+  float Nearness() const {
     const SceneObject& eyes = *Object().Parent();
-    Object().SetPosition(eyes.Position() + LookRotation(Flattened(eyes.Forward())) * _offset);
-    Object().LookAt(eyes.Position() + eyes.Forward() * kFightDistance);
+    const auto hit = Physics::Raycast({eyes.Position(), eyes.Forward()}, PlayerController::kCrosshairReach,
+                                      _player->_layerMask);
+    return hit ? 1 / std::max(hit->distance, kNearest) : 0;
+  }
+
+  void Place() {
+    const SceneObject& eyes = *Object().Parent();
+    const Vec3 position = eyes.Position() + LookRotation(Flattened(eyes.Forward())) * _offset;
+    Object().SetPosition(position);
+    // Towards the point at 1 / nearness along the line of sight, without dividing by a nearness of none.
+    Object().SetRotation(LookRotation((eyes.Position() - position) * _nearness + eyes.Forward()));
   }
 
   Vec3 _offset;
+  Ref<PlayerController> _player;
+  float _nearness = 0;
 };
 
 SceneObject& AddCamera(SceneObject& parent, std::string name, int priority, float fieldOfView) {
@@ -65,15 +90,15 @@ void SetLimits(PlayerTrigger& cover, const CoverDescription& description) {
   cover._LookSensetive = view.pitchSensitivity = view.yawSensitivity = kLookSensitivity;
 }
 
-void AddCameras(PlayerTrigger& cover, float eyeHeight) {
+void AddCameras(PlayerTrigger& cover, PlayerController& player, float eyeHeight) {
   SceneObject& eyes = *cover._pivotPoint;
   const Vec3 scale = Vec3{cover._LeftTurn ? -1 : 1, 1, 1} * eyeHeight;
   cover._LookingCamera = AddCamera(eyes, "LookCamera", kCoverPriority, kLookField);
-  cover._LookingCamera->Add<ShoulderView>(kShoulderOffset * scale);
+  cover._LookingCamera->Add<ShoulderView>(kShoulderOffset * scale, player);
   cover._ShootingPistolCamera = AddCamera(eyes, "PistolCamera", kCoverPriority, kPistolField);
   cover._ShootingSniperCamera = AddCamera(eyes, "ScopeCamera", kCoverPriority, kScopeField);
   cover.DeadEyeCamera = AddCamera(eyes, "VolleyCamera", kVolleyPriority, kLookField);
-  cover.DeadEyeCamera->Add<ShoulderView>(kVolleyOffset * scale);
+  cover.DeadEyeCamera->Add<ShoulderView>(kVolleyOffset * scale, player);
   cover.DeadEyeCamera->Get<VirtualCamera>().blendSeconds = 0.12f;
 }
 
@@ -104,6 +129,6 @@ SceneObject& AddCover(PlayerController& player, const CoverDescription& descript
   cover._pitchYaw = cover._pivotPoint->Add<PitchYawController>();
   SetLimits(cover, description);
   cover._zoomSensetive = player._Rifle ? kScopeSensitivity : kPistolSensitivity;
-  AddCameras(cover, eyeHeight);
+  AddCameras(cover, player, eyeHeight);
   return object;
 }

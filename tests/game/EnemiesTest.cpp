@@ -107,6 +107,20 @@ TEST_F(EnemiesTest, EachColliderMultipliesItsDamageAndIsBrieflyImmune) {
   EXPECT_FALSE(bar.ActiveSelf());
 }
 
+// An outlaw gains 30 health with each chapter of twelve levels, and his shot takes a third of it.
+TEST_F(EnemiesTest, AnOutlawsHealthAndShotGrowWithTheChapter) {
+  for (const auto& [level, chapter] : {std::pair{2, 1}, {12 + 2, 2}, {24 + 3, 3}}) {
+    SCOPED_TRACE(level);
+    OpenLevel(level);
+    ASSERT_FALSE(roster->_allEnemyList.empty());
+    for (const Ref<EnemyController>& enemy : roster->_allEnemyList) {
+      EXPECT_EQ(enemy->_health->Max, 30 * chapter);
+      EXPECT_EQ(enemy->_health->HealthAi(), 30 * chapter);
+      EXPECT_EQ(enemy->_damage, 10 * chapter);
+    }
+  }
+}
+
 TEST_F(EnemiesTest, AHeadShotSendsHatAndGunFlyingAndLeavesAFrozenBodyOnTheGround) {
   EnterLevel(kStreetLevel);
   EnemyController& enemy = ShootAtEnemy(Part::Head);

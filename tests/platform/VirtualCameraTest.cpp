@@ -50,6 +50,37 @@ TEST_F(VirtualCameraTest, ABlendThatIsCutShortTurnsBackWithoutAJump) {
   EXPECT_EQ(ViewX(), 0);
 }
 
+// As over a shoulder and then through the sights: what both centre on stays in the middle of the screen.
+TEST_F(VirtualCameraTest, ABlendBetweenViewsOfOnePointKeepsItInTheMiddle) {
+  const Vec3 point{0.3f, 1.4f, 10};
+  VirtualCamera& shoulder = CameraAt(0.6f, 10);
+  shoulder.Object().SetPosition({0.6f, 2.1f, -4});
+  shoulder.Object().LookAt(point);
+  RunFrames();
+  VirtualCamera& sights = CameraAt(0, 20, 40);
+  sights.Object().SetPosition({0, 1.6f, 0.3f});
+  sights.Object().LookAt(point);
+  const auto missed = [&] {
+    const SceneObject& view = director.Object();
+    const Vec3 toPoint = point - view.Position();
+    return glm::length(toPoint - view.Forward() * glm::dot(toPoint, view.Forward()));
+  };
+  for (int step = 0; step < 8; ++step) {
+    RunSeconds(0.15f);
+    EXPECT_LT(missed(), 0.002f) << "after " << 0.15f * float(step + 1) << " s";
+  }
+  EXPECT_LT(glm::distance(director.Object().Position(), sights.Object().Position()), 1e-5f);
+
+  // Views of different things blend as they always did, their turn shared out along the way.
+  sights.Object().SetRotation(kNoRotation);
+  RunFrames();
+  shoulder.priority = 30;
+  RunSeconds(0.5f);
+  EXPECT_GT(missed(), 0.1f);
+  EXPECT_NEAR(AngleBetween(director.Object().Rotation(), shoulder.Object().Rotation()),
+              AngleBetween(director.Object().Rotation(), kNoRotation), 0.5f);
+}
+
 TEST_F(VirtualCameraTest, AKickSettlesByItselfAndASwayLastsUntilStopped) {
   CameraAt(0, 10);
   auto& feedback = Make<FeedbackPlayer>();
